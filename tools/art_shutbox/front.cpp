@@ -1,0 +1,333 @@
+#include "tools/art_shutbox/front.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/front_geometry.h"
+#include "tools/art_shutbox/dice.h"
+#include "tools/art_shutbox/materials.h"
+
+namespace dakto::art {
+
+using gfx::Canvas;
+using gfx::Mask;
+using gfx::PointF;
+using gfx::RectF;
+using gfx::ToRectF;
+
+namespace {
+
+constexpr Size kSize = front::kPictureSize;
+
+const front::FrontSpot& SpotFor(front::FrontAction action) {
+  for (const front::FrontSpot& spot : front::kSpots) {
+    if (spot.action == action) return spot;
+  }
+  return front::kSpots[0];
+}
+
+Rect SpotRect(front::FrontAction action) {
+  return front::SpotInPicture(SpotFor(action));
+}
+
+// The tip band inside the picture: the window fills it black before every new tip, so
+// the picture keeps it black too.
+Rect TipBand() {
+  const Rect erase = front::kTipEraseRect;
+  const int left = erase.left - front::kPictureOrigin.x;
+  return {left, erase.top, kSize.width - left, erase.height};
+}
+
+gfx::Paint GoldPaint(RectF r) {
+  return gfx::LinearGradient(
+      {r.x, r.y}, {r.x, r.y + r.h},
+      {{0.0f, Rgb(255, 240, 170)}, {0.5f, Rgb(232, 180, 70)}, {1.0f, Rgb(150, 96, 30)}});
+}
+
+void DrawCentredText(Canvas& c, const gfx::Font& font, const std::string& text, RectF box,
+                     const gfx::Paint& ink, Color shadow) {
+  const int x = static_cast<int>(box.x + (box.w - font.Width(text)) / 2);
+  const int y = static_cast<int>(box.y + (box.h - font.LineHeight()) / 2);
+  const Mask m = font.Render(c.GetSize(), text, x, y);
+  c.Fill(m.Shifted(1, 1), shadow);
+  c.Fill(m, ink);
+}
+
+// ---- the room ----------------------------------------------------------------------------
+
+void DrawWall(Canvas& c) {
+  c.FillAll(gfx::StonePaint({.light = Rgb(70, 72, 92), .dark = Rgb(30, 30, 44), .scale = 30, .seed = 211}));
+  // Courses of stone: mortar lines, every other row offset by half a block.
+  for (int row = 0; row * 36 < kSize.height; ++row) {
+    const double y = row * 36.0;
+    Mask joint = gfx::RectMask(kSize, {0, y, double(kSize.width), 2});
+    const double offset = row % 2 == 0 ? 0 : 40;
+    for (double x = offset; x < kSize.width; x += 80) joint.Unite(gfx::RectMask(kSize, {x, y, 2, 36}));
+    c.Fill(joint, Rgb(14, 14, 22, 0.8f));
+    c.Fill(joint.Shifted(1, 1), Rgb(120, 120, 150, 0.18f));
+  }
+  // Warm light from the candle by the title, the rest of the room in shadow.
+  c.Fill(Mask(kSize, 1.0f), gfx::EllipticalGradient({380, 120}, 330, 260,
+                                                    {{0.0f, Rgb(255, 180, 90, 0.30f)},
+                                                     {0.6f, Rgb(255, 150, 60, 0.08f)},
+                                                     {1.0f, Rgb(0, 0, 0, 0.0f)}}));
+  c.Fill(Mask(kSize, 1.0f),
+         gfx::EllipticalGradient({300, 180}, 420, 320,
+                                 {{0.55f, Rgb(0, 0, 0, 0.0f)}, {1.0f, Rgb(0, 0, 0, 0.5f)}}));
+}
+
+// The dark oak column that holds the three game pictures.
+void DrawColumn(Canvas& c) {
+  const RectF column{4, 6, 136, 416};
+  const Mask m = gfx::RoundRectMask(kSize, column, 8);
+  gfx::DropShadow(c, m, 4, 5, 8, Rgb(0, 0, 0, 0.7f));
+  c.Fill(m, gfx::WoodPaint({.light = Rgb(110, 68, 38),
+                            .dark = Rgb(62, 34, 18),
+                            .ringSpacing = 7,
+                            .grainLength = 140,
+                            .angle = std::numbers::pi / 2,
+                            .seed = 223}));
+  gfx::Bevel(c, m, 5, Rgb(255, 220, 170, 0.4f), Rgb(0, 0, 0, 0.6f));
+}
+
+// ---- the three game pictures -------------------------------------------------------------
+
+// A gilt frame around the spot with a brass label at its foot; returns the scene's area.
+RectF DrawFrame(Canvas& c, Rect spot, const std::string& label, const gfx::Font& font) {
+  const RectF outer = ToRectF(spot);
+  const Mask frame = gfx::RoundRectMask(kSize, outer, 3);
+  gfx::DropShadow(c, frame, 3, 4, 5, Rgb(0, 0, 0, 0.7f));
+  c.Fill(frame, GoldPaint(outer));
+  gfx::Bevel(c, frame, 3, Rgb(255, 255, 220, 0.7f), Rgb(60, 30, 0, 0.6f));
+  const RectF inner{outer.x + 6, outer.y + 6, outer.w - 12, outer.h - 12};
+  const Mask innerMask = gfx::RectMask(kSize, inner);
+  gfx::Engrave(c, gfx::RectMask(kSize, {inner.x - 1, inner.y - 1, inner.w + 2, inner.h + 2}), 1.5,
+               Rgb(255, 255, 220, 0.5f), Rgb(60, 30, 0, 0.6f));
+  c.Fill(innerMask, Rgb(20, 14, 10));
+  const RectF plate{inner.x, inner.y + inner.h - 17, inner.w, 17};
+  c.Fill(gfx::RectMask(kSize, plate),
+         gfx::WoodPaint({.light = Rgb(90, 52, 28), .dark = Rgb(50, 28, 14), .seed = 229}));
+  DrawCentredText(c, font, label, plate, GoldPaint(plate), Rgb(0, 0, 0, 0.8f));
+  return {inner.x, inner.y, inner.w, inner.h - 17};
+}
+
+void SceneShadow(Canvas& c, RectF scene) {
+  gfx::InnerShadow(c, gfx::RectMask(kSize, scene), 1, 2, 4, Rgb(0, 0, 0, 0.8f));
+}
+
+// The mage's stone room: a leaded window of stained panes over a glowing cauldron.
+void DrawTenThouScene(Canvas& c, RectF s) {
+  const Mask scene = gfx::RectMask(kSize, s);
+  c.Fill(scene,
+         gfx::StonePaint({.light = Rgb(132, 128, 124), .dark = Rgb(70, 68, 70), .scale = 10, .seed = 233}));
+  const double cx = s.x + s.w / 2;
+  const RectF win{cx - 24, s.y + 6, 48, 40};
+  Mask window = gfx::RectMask(kSize, {win.x, win.y + 14, win.w, win.h - 14});
+  window.Unite(gfx::EllipseMask(kSize, {cx, win.y + 16}, 24, 16));
+  gfx::DropShadow(c, window, 1, 1, 2, Rgb(0, 0, 0, 0.7f));
+  const Color panes[] = {Rgb(70, 110, 200), Rgb(200, 160, 60), Rgb(150, 60, 140),
+                         Rgb(60, 150, 110), Rgb(200, 80, 60),  Rgb(90, 140, 210)};
+  c.Fill(window, Rgb(40, 40, 50));
+  int i = 0;
+  for (double y = win.y; y < win.y + win.h; y += 10) {
+    for (double x = win.x; x < win.x + win.w; x += 12, ++i) {
+      Mask pane = gfx::RectMask(kSize, {x + 1, y + 1, 10, 8});
+      pane.Intersect(window);
+      c.Fill(pane, gfx::LinearGradient({x, y}, {x + 12, y + 10},
+                                       {{0.0f, Shade(panes[i % 6], 1.25f)}, {1.0f, panes[i % 6]}}));
+    }
+  }
+  gfx::Glow(c, window, 5, Rgb(255, 230, 170, 0.25f));
+  // The cauldron.
+  const PointF pot{cx, s.y + s.h - 11};
+  c.Fill(gfx::EllipseMask(kSize, {pot.x, pot.y - 6}, 18, 5), Rgb(90, 255, 120, 0.35f));
+  const Mask body = gfx::EllipseMask(kSize, pot, 17, 11);
+  c.Fill(body,
+         gfx::RadialGradient({pot.x - 5, pot.y - 4}, 20, {{0.0f, Rgb(90, 90, 96)}, {1.0f, Rgb(16, 16, 20)}}));
+  const Mask brew = gfx::EllipseMask(kSize, {pot.x, pot.y - 8}, 14, 3);
+  c.Fill(brew, Rgb(120, 240, 110));
+  gfx::Glow(c, brew, 6, Rgb(120, 255, 120, 0.6f));
+  SceneShadow(c, s);
+}
+
+// The wizard's study: a crystal ball, a candle and dice on velvet.
+void DrawPokerScene(Canvas& c, RectF s) {
+  const Mask scene = gfx::RectMask(kSize, s);
+  c.Fill(scene, gfx::LinearGradient({0, s.y}, {0, s.y + s.h},
+                                    {{0.0f, Rgb(40, 22, 60)},
+                                     {0.65f, Rgb(70, 36, 90)},
+                                     {0.66f, Rgb(90, 20, 40)},
+                                     {1.0f, Rgb(60, 12, 28)}}));
+  const double table = s.y + s.h * 0.66;
+  // Candle at the left.
+  const RectF wax{s.x + 10, table - 30, 8, 32};
+  c.Fill(gfx::RectMask(kSize, wax),
+         gfx::LinearGradient({wax.x, 0}, {wax.x + wax.w, 0},
+                             {{0.0f, Rgb(250, 240, 210)}, {1.0f, Rgb(190, 170, 130)}}));
+  const Mask flame = gfx::EllipseMask(kSize, {wax.x + 4, wax.y - 6}, 2.8, 6);
+  gfx::Glow(c, flame, 12, Rgb(255, 190, 80, 0.7f));
+  c.Fill(flame, Rgb(255, 236, 160));
+  // The crystal ball on its stand.
+  const PointF ball{s.x + s.w / 2 + 8, table - 22};
+  const PointF stand[] = {
+      {ball.x - 12, table + 6}, {ball.x + 12, table + 6}, {ball.x + 7, table - 6}, {ball.x - 7, table - 6}};
+  c.Fill(gfx::PolygonMask(kSize, stand), GoldPaint({ball.x - 12, table - 6, 24, 12}));
+  const Mask orb = gfx::EllipseMask(kSize, ball, 19, 19);
+  gfx::Glow(c, orb, 8, Rgb(140, 180, 255, 0.5f));
+  c.Fill(orb, gfx::RadialGradient(
+                  {ball.x - 6, ball.y - 7}, 26,
+                  {{0.0f, Rgb(235, 245, 255)}, {0.35f, Rgb(150, 170, 240)}, {1.0f, Rgb(40, 40, 120)}}));
+  c.Fill(gfx::EllipseMask(kSize, {ball.x - 7, ball.y - 8}, 4, 3), Rgb(255, 255, 255, 0.8f));
+  // Two dice on the velvet.
+  const DieShape a = FlyingDie({s.x + 24, s.y + s.h - 13}, 15, -0.25, {1, 4});
+  const DieShape b = FlyingDie({s.x + s.w - 16, s.y + s.h - 11}, 15, 0.3, {-1, 4});
+  for (const DieShape& die : {a, b}) {
+    DrawDieShadow(c, die, {2, 2}, 3, 0.6f);
+    DrawDie(c, die);
+  }
+  DrawFacePips(c, a, 1);
+  DrawFacePips(c, b, 6);
+  SceneShadow(c, s);
+}
+
+// The apprentice's board by the hearth: the row of numbered tiles and two dice.
+void DrawShutBoxScene(Canvas& c, RectF s) {
+  const Mask scene = gfx::RectMask(kSize, s);
+  c.Fill(scene,
+         gfx::WoodPaint(
+             {.light = kOakLight, .dark = kOakDark, .ringSpacing = 5, .grainLength = 60, .seed = 239}));
+  c.Fill(scene, gfx::EllipticalGradient({s.x + s.w / 2, s.y + s.h}, 70, 60,
+                                        {{0.0f, Rgb(255, 150, 50, 0.35f)}, {1.0f, Rgb(0, 0, 0, 0.0f)}}));
+  const RectF well{s.x + 4, s.y + 8, s.w - 8, 44};
+  const Mask wellMask = gfx::RoundRectMask(kSize, well, 3);
+  c.Fill(wellMask, kSlotDark);
+  const gfx::Font digits(gfx::FontFace::SansBold, 8);
+  for (int n = 1; n <= 9; ++n) {
+    const RectF tile{well.x + 2 + (n - 1) * 9.0, well.y + 4, 7.6, 32};
+    const bool shut = n == 2 || n == 6 || n == 9;
+    const Mask t = gfx::RoundRectMask(kSize, tile, 1.5);
+    if (shut) {
+      c.Fill(t, gfx::WoodPaint({.light = Rgb(150, 92, 50),
+                                .dark = Rgb(96, 54, 26),
+                                .angle = std::numbers::pi / 2,
+                                .seed = 31}));
+    } else {
+      c.Fill(t, kIvory);
+      DrawCentredText(c, digits, std::to_string(n), tile, gfx::Solid(kInk), Rgb(255, 255, 240, 0.6f));
+    }
+    gfx::Bevel(c, t, 1.2f, Rgb(255, 255, 240, 0.5f), Rgb(40, 20, 0, 0.5f));
+  }
+  gfx::InnerShadow(c, wellMask, 1, 2, 2, Rgb(0, 0, 0, 0.6f));
+  const RectF felt{s.x + 8, s.y + 60, s.w - 16, s.h - 66};
+  const Mask feltMask = gfx::RoundRectMask(kSize, felt, 4);
+  c.Fill(feltMask, gfx::FeltPaint({.base = kFeltLight, .seed = 241}));
+  gfx::InnerShadow(c, feltMask, 1, 2, 3, Rgb(0, 0, 0, 0.6f));
+  const DieShape a = FlyingDie({felt.x + 24, felt.y + 20}, 17, 0.35, {1, 4});
+  const DieShape b = FlyingDie({felt.x + 52, felt.y + 30}, 17, -0.2, {-1, 4});
+  for (const DieShape& die : {a, b}) {
+    DrawDieShadow(c, die, {2, 3}, 3, 0.6f);
+    DrawDie(c, die);
+  }
+  DrawFacePips(c, a, 5);
+  DrawFacePips(c, b, 3);
+  SceneShadow(c, s);
+}
+
+// ---- title, signs and the tip band ----------------------------------------------------------
+
+void DrawTitle(Canvas& c) {
+  const gfx::Font big(gfx::FontFace::SerifBoldItalic, 92);
+  const std::string title = "Dakto";
+  const int x = 250 + (300 - big.Width(title)) / 2;
+  const int y = -4;
+  const Mask ink = big.Render(kSize, title, x, y);
+  gfx::Glow(c, ink, 14, Rgb(255, 170, 60, 0.45f));
+  gfx::DropShadow(c, ink, 3, 4, 4, Rgb(0, 0, 0, 0.8f));
+  c.Fill(ink, GoldPaint({0, double(y + 22), 0, 70}));
+  gfx::Bevel(c, ink, 2.5f, Rgb(255, 255, 230, 0.8f), Rgb(90, 50, 0, 0.7f));
+  const gfx::Font small(gfx::FontFace::SerifItalic, 17);
+  DrawCentredText(c, small, "three games of dice", {250, 92, 300, 20}, gfx::Solid(Rgb(236, 214, 170)),
+                  Rgb(0, 0, 0, 0.8f));
+}
+
+// A wooden sign hanging from two brass chains, with gilt letters.
+void DrawSign(Canvas& c, Rect spot, const std::string& text, const gfx::Font& font, bool chains = true) {
+  const RectF r = ToRectF(spot);
+  for (const double cx : {r.x + 10, r.x + r.w - 10}) {
+    if (!chains) break;
+    for (double y = r.y - 14; y < r.y; y += 4) {
+      c.Fill(gfx::RingMask(kSize, {cx, y + 2}, 1.4, 2.2, 1.1), GoldPaint({cx - 2, y, 4, 4}));
+    }
+  }
+  const Mask board = gfx::RoundRectMask(kSize, r, 6);
+  gfx::DropShadow(c, board, 4, 5, 6, Rgb(0, 0, 0, 0.75f));
+  c.Fill(board, gfx::WoodPaint({.light = Rgb(120, 74, 40),
+                                .dark = Rgb(72, 40, 20),
+                                .ringSpacing = 5,
+                                .grainLength = 90,
+                                .seed = 251}));
+  gfx::Bevel(c, board, 4, Rgb(255, 220, 170, 0.5f), Rgb(0, 0, 0, 0.6f));
+  const Mask rim = gfx::RoundRectMask(kSize, {r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 4);
+  Mask line = rim;
+  line.Subtract(gfx::RoundRectMask(kSize, {r.x + 4.2, r.y + 4.2, r.w - 8.4, r.h - 8.4}, 3));
+  c.Fill(line, Rgb(230, 180, 80, 0.7f));
+  DrawCentredText(c, font, text, r, GoldPaint(r), Rgb(0, 0, 0, 0.85f));
+}
+
+void DrawTipBand(Canvas& c) {
+  const Rect band = TipBand();
+  const RectF border{band.left - 4.0, band.top - 4.0, band.width + 10.0, band.height + 8.0};
+  const Mask outer = gfx::RoundRectMask(kSize, border, 5);
+  gfx::DropShadow(c, outer, 3, 4, 6, Rgb(0, 0, 0, 0.7f));
+  c.Fill(outer, GoldPaint(border));
+  gfx::Bevel(c, outer, 2, Rgb(255, 255, 220, 0.7f), Rgb(60, 30, 0, 0.6f));
+  c.FillRect(band, Rgb(0, 0, 0));
+  const gfx::Font font(gfx::FontFace::SerifBoldItalic, 16);
+  const int y = band.top - 4 - 22;
+  const Mask ink = font.Render(kSize, "A tip from the wizard", band.left + 4, y);
+  c.Fill(ink.Shifted(1, 1), Rgb(0, 0, 0, 0.8f));
+  c.Fill(ink, GoldPaint({0, double(y), 0, 20}));
+}
+
+}  // namespace
+
+Canvas DrawFront() {
+  Canvas c(kSize, Rgb(0, 0, 0));
+  DrawWall(c);
+  DrawColumn(c);
+  const gfx::Font labelFont(gfx::FontFace::SerifBold, 13);
+  using front::FrontAction;
+  DrawTenThouScene(c, DrawFrame(c, SpotRect(FrontAction::TenThou), "10,000", labelFont));
+  DrawPokerScene(c, DrawFrame(c, SpotRect(FrontAction::PokerDice), "Poker Dice", labelFont));
+  DrawShutBoxScene(c, DrawFrame(c, SpotRect(FrontAction::ShutTheBox), "Shut The Box", labelFont));
+  DrawTitle(c);
+  const gfx::Font signFont(gfx::FontFace::SerifBold, 19);
+  DrawSign(c, SpotRect(FrontAction::HelpContents), "Help", signFont);
+  DrawSign(c, SpotRect(FrontAction::TopScores), "Top Scores", signFont);
+  DrawSign(c, SpotRect(FrontAction::About), "About", signFont);
+  DrawTipBand(c);
+  DrawSign(c, SpotRect(FrontAction::NextTip), "Next tip", gfx::Font(gfx::FontFace::SerifBold, 14), false);
+  return c;
+}
+
+Canvas DrawIcon() {
+  Canvas c(64, 64);
+  const DieShape die = FlyingDie({30, 27}, 40, 0.28, {3, 9});
+  DrawDieShadow(c, die, {3, 4}, 4, 0.6f);
+  DrawDie(c, die);
+  DrawFacePips(c, die, 5);
+  // A gold star for the magic of the house.
+  PointF star[10];
+  for (int i = 0; i < 10; ++i) {
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    const double r = i % 2 == 0 ? 10 : 4.2;
+    star[i] = {51 + r * std::cos(a), 13 + r * std::sin(a)};
+  }
+  const Mask starMask = gfx::PolygonMask(c.GetSize(), star);
+  gfx::Glow(c, starMask, 4, Rgb(255, 200, 80, 0.6f));
+  c.Fill(starMask, GoldPaint({41, 3, 20, 20}));
+  return c;
+}
+
+}  // namespace dakto::art
