@@ -3,8 +3,6 @@
 #include "app/front_geometry.h"
 #include "app/help_topics.h"
 #include "app/preferences_file.h"
-#include "games/shutbox/shutbox_geometry.h"
-#include "games/tenthou/tenthou_geometry.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -59,12 +57,6 @@ void TDaktoWindow::WritePreferences() {
   WritePreferencesFile(path, Prefs);
 }
 
-void TDaktoWindow::RebuildPaneRegions() {
-  for (const tenthou::PaneOutline& outline : tenthou::kPaneOutlines) {
-    PaneRegions[outline.region] = PolygonRegion(outline.points, PlayOrigin);
-  }
-}
-
 void TDaktoWindow::HandleMessage(const Message& message) {
   switch (message.kind) {
     case Message::Kind::LeftDown:
@@ -96,8 +88,8 @@ void TDaktoWindow::HandleMessage(const Message& message) {
 void TDaktoWindow::EvSize(Size size) {
   // Division truncates toward zero, so a client area smaller than the play area puts the
   // origin above and left of the corner.
+  // Games take play-area points, so nothing of theirs moves with the origin.
   PlayOrigin = {(size.width - kPlayAreaSize.width) / 2, (size.height - kPlayAreaSize.height) / 2};
-  RebuildPaneRegions();
   platform_.Invalidate();
 }
 
@@ -110,8 +102,6 @@ void TDaktoWindow::Paint() {
     } else {
       PlayOrigin = {0, 0};
     }
-    for (int n = 1; n <= 9; ++n) BoxLeft[n] = shutbox::kBoxLeft[n];
-    RebuildPaneRegions();
     FirstPaintPending = false;
     // The picture goes up before the music asks about a missing file over it.
     front_->Draw(platform_, PlayOrigin, Prefs.TipIndex);
@@ -123,23 +113,19 @@ void TDaktoWindow::Paint() {
     }
     if (ActiveScreen == ScreenKind::FrontScreen) return;
   }
-  if (ActiveScreen == ScreenKind::FrontScreen) {
-    front_->Draw(platform_, PlayOrigin, Prefs.TipIndex);
+  if (Game) {
+    Game->Paint();
   } else {
-    PaintGame();
+    front_->Draw(platform_, PlayOrigin, Prefs.TipIndex);
   }
 }
 
 void TDaktoWindow::EvLButtonDown(Point point) {
-  switch (ActiveScreen) {
-    case ScreenKind::FrontScreen:
-      FrontScreenClick(point);
-      break;
-    case ScreenKind::ShutTheBoxScreen:
-      ShutTheBoxClick(point);
-      break;
-    default:
-      break;
+  if (Game) {
+    Game->LeftClick(InPlayArea(point));
+    endedGame_.reset();
+  } else {
+    FrontScreenClick(point);
   }
   platform_.DiscardMouseInput();
 }
@@ -152,8 +138,10 @@ void TDaktoWindow::FrontScreenClick(Point point) {
         CreateGame(ScreenKind::ShutTheBoxScreen, spot.palettePicture);
         break;
       case front::FrontAction::TenThou:
+        CreateGame(ScreenKind::TenThouScreen, spot.palettePicture);
+        break;
       case front::FrontAction::PokerDice:
-        // These games move in with their own screens.
+        CreateGame(ScreenKind::PokerDiceScreen, spot.palettePicture);
         break;
       case front::FrontAction::HelpContents:
         platform_.Help().Contents();
@@ -173,17 +161,18 @@ void TDaktoWindow::FrontScreenClick(Point point) {
 }
 
 void TDaktoWindow::EvLButtonUp(Point point) {
-  if (const SideControlHits* hits = ActiveSideControls()) {
-    SideControlRelease(*hits, point);
+  if (Game) {
+    SideControlRelease(InPlayArea(point));
     // Clicks queued behind a pressed control go; Poker Dice keeps them.
-    if (ActiveScreen != ScreenKind::PokerDiceScreen) platform_.DiscardMouseInput();
+    if (Game->DiscardsMouseOnRelease()) platform_.DiscardMouseInput();
   }
   platform_.ReleaseMouse();
 }
 
 void TDaktoWindow::EvRButtonDown(Point point) {
-  if (ActiveScreen == ScreenKind::ShutTheBoxScreen) {
-    if (const int box = StbBoxAt(point)) StbGame->ToggleBox(box);
+  if (Game) {
+    Game->RightClick(InPlayArea(point));
+    endedGame_.reset();
   }
 }
 
@@ -193,7 +182,7 @@ void TDaktoWindow::EvMouseMove(Point /*point*/) {
 
 void TDaktoWindow::EvChar(char32_t character) {
   // Every key is ignored on the front screen.
-  if (ActiveScreen != ScreenKind::FrontScreen) GameKey(character);
+  if (Game) GameKey(character);
 }
 
 void TDaktoWindow::EvMusicNotify(std::uint32_t /*code*/) {
@@ -202,7 +191,7 @@ void TDaktoWindow::EvMusicNotify(std::uint32_t /*code*/) {
 
 bool TDaktoWindow::CanClose() {
   WritePreferences();
-  StbGame.reset();
+  Game.reset();
   ActiveScreen = ScreenKind::FrontScreen;
   platform_.Invalidate();
   platform_.Sound().Stop();

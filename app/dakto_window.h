@@ -8,14 +8,13 @@
 
 #include "app/background_music.h"
 #include "app/front_screen.h"
+#include "app/game_screen.h"
 #include "app/game_shell.h"
 #include "app/preferences.h"
 #include "app/side_controls.h"
-#include "games/shutbox/shutbox_game.h"
 #include "platform/message_loop.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
-#include "platform/region.h"
 
 namespace dakto {
 
@@ -24,8 +23,8 @@ enum class ScreenKind { FrontScreen, ShutTheBoxScreen, TenThouScreen, PokerDiceS
 inline constexpr Size kPlayAreaSize = {632, 428};
 inline constexpr char kPreferencesFile[] = "dakto.prf";
 
-// The program's one window: it owns the preferences, the front screen and, later, the game
-// being played, and turns every click, key and paint into the action of the screen shown.
+// The program's one window: it owns the preferences, the front screen and the game being
+// played, and turns every click, key and paint into the action of the screen shown.
 class TDaktoWindow : public WindowProcedure, public GameShell {
  public:
   // Builds the window: records the working directory, loads the preferences or runs the
@@ -60,11 +59,14 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   PreferencesBlock Prefs;
   std::string StartupDirectory;
   std::string StartupMusicFile;
-  std::array<int, 10> BoxLeft{};                // entries 1 to 9
-  std::array<PolygonRegion, 22> PaneRegions{};  // entries 10 to 21
   bool SkipTopScoresOnce = false;
   // The game being played, when ActiveScreen is its screen.
-  std::unique_ptr<ShutTheBoxGame> StbGame;
+  std::unique_ptr<GameScreen> Game;
+  // The game as its own class, for tests and benchmarks; nullptr when another is played.
+  template <class G>
+  G* GameAs() const {
+    return dynamic_cast<G*>(Game.get());
+  }
   Palette FrontPalette;
   std::optional<Palette> GamePalette;
 
@@ -78,32 +80,27 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void ShowStbTopScores() override;
   void ShowTenThouTopScores() override;
   void ShowPokerTopScores() override;
+  bool SideControlClick(Point point) override;
+  void EndGame() override;
+  void SavePreferences() override { WritePreferences(); }
   void RunTopScoresDialog();
   void ShowAbout();
   void NextTip();
 
  private:
   void LoadPreferences();
-  void RebuildPaneRegions();
   bool Hit(const HitBox& box, Point point) const { return box.Offset(PlayOrigin).Contains(point); }
+  Point InPlayArea(Point point) const { return {point.x - PlayOrigin.x, point.y - PlayOrigin.y}; }
   void FrontScreenClick(Point point);
   // Game screens (game_screens.cpp).
   void CreateGame(ScreenKind screen, int palettePicture);
-  void EndGame();
-  void PaintGame();
-  void ShutTheBoxClick(Point point);
-  // The Shut The Box box under a point, 1 to 9, or 0.
-  int StbBoxAt(Point point) const;
-  // The shell's side controls; true when the point hit one. Quitting ends the game.
-  bool SideControlClick(const SideControlHits& hits, Point point);
-  void SideControlRelease(const SideControlHits& hits, Point point);
-  const SideControlHits* ActiveSideControls() const;
-  std::int32_t* ActiveDelay();
-  void DrawGameControl(int k, int state);
+  void SideControlRelease(Point point);
   void GameKey(char32_t character);
   void ChangeDelay(int step);
 
   Platform& platform_;
+  // A game that ended inside one of its own handlers, kept until that handler has returned.
+  std::unique_ptr<GameScreen> endedGame_;
   std::unique_ptr<FrontScreen> front_;
   std::unique_ptr<BackgroundMusic> music_;
 };

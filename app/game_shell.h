@@ -8,7 +8,8 @@
 namespace dakto {
 
 // What a game sees of the shell: the machine, the preferences, where the play area lies, and
-// the few shell operations a game calls back. The main window implements it; tests may too.
+// the few shell operations a game calls back. The main window implements it; tests may too, and
+// a test's shell may leave out the side controls, the end of a game and saving.
 class GameShell {
  public:
   virtual ~GameShell() = default;
@@ -26,6 +27,16 @@ class GameShell {
   virtual void ShowPokerTopScores() = 0;
   // When the two names are equal the second becomes "PLAYERB" and a warning says so.
   virtual void CheckSameNames() = 0;
+
+  // The shell's side controls of the active screen (quit, faster, slower, music, music file,
+  // sound effects, help) at a play-area point: true when one was hit and has acted. After true
+  // the caller returns at once: quitting ends the game.
+  virtual bool SideControlClick(Point /*point*/) { return false; }
+  // Ends the active game: the front screen comes back. The game object lives until the handler
+  // that asked for it has returned, and must return without touching the screen again.
+  virtual void EndGame() {}
+  // Writes the preferences now (they are also written when the window closes).
+  virtual void SavePreferences() {}
 };
 
 }  // namespace dakto

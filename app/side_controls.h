@@ -3,7 +3,9 @@
 // The side controls the shell handles on every game screen, by game: quit, faster, slower,
 // music, music file, sound effects and help. Click areas include both bounds.
 
+#include "games/pokerdice/pokerdice_geometry.h"
 #include "games/shutbox/shutbox_geometry.h"
+#include "games/tenthou/tenthou_geometry.h"
 #include "platform/geometry.h"
 
 namespace dakto {
@@ -31,5 +33,19 @@ inline constexpr int kAcesWildControl = 30;
 inline constexpr SideControlHits kShutTheBoxSideControls = {
     shutbox::kQuitHit,      shutbox::kFasterHit, shutbox::kSlowerHit, shutbox::kMusicHit,
     shutbox::kMusicFileHit, shutbox::kSoundHit,  shutbox::kHelpHit,   "Shut The Box"};
+
+inline constexpr SideControlHits kTenThouSideControls = {
+    tenthou::kQuitHit,      tenthou::kFasterHit,       tenthou::kSlowerHit, tenthou::kMusicHit,
+    tenthou::kMusicFileHit, tenthou::kSoundEffectsHit, tenthou::kHelpHit,   "10,000"};
+
+constexpr HitBox PokerDiceControlHit(int k) {
+  return pokerdice::FindSideControl(k)->hitBox;
+}
+
+inline constexpr SideControlHits kPokerDiceSideControls = {
+    PokerDiceControlHit(pokerdice::kQuitControl),      PokerDiceControlHit(pokerdice::kFasterControl),
+    PokerDiceControlHit(pokerdice::kSlowerControl),    PokerDiceControlHit(pokerdice::kMusicControl),
+    PokerDiceControlHit(pokerdice::kMusicFileControl), PokerDiceControlHit(pokerdice::kSoundEffectsControl),
+    PokerDiceControlHit(pokerdice::kHelpControl),      "Poker Dice"};
 
 }  // namespace dakto

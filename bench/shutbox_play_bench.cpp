@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "app/dakto_window.h"
+#include "games/shutbox/shutbox_game.h"
 #include "platform/sdl/sdl_platform.h"
 
 extern char** environ;
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     dakto::DispatchPending(platform, window);
   };
   post({.kind = dakto::Message::Kind::LeftDown, .point = {origin.x + 100, origin.y + 350}});  // open the game
-  if (window.StbGame == nullptr) return 1;
+  if (window.Game == nullptr) return 1;
 
   double cpu = 0;
   double wall = 0;
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   for (int turn = 0; turn < kTurns; ++turn) {
     // The person throws and shuts everything by hand so that the turn passes at once.
     post({.kind = dakto::Message::Kind::Char, .character = U' '});
-    dakto::ShutTheBoxGame& game = *window.StbGame;
+    dakto::ShutTheBoxGame& game = *window.GameAs<dakto::ShutTheBoxGame>();
     for (int n = 1; n <= 9; ++n) game.BoxShut[n] = true;
     game.DiceThrown = true;
     game.GameOver = false;

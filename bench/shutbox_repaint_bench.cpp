@@ -60,9 +60,9 @@ void ShutBoxRepaint(benchmark::State& state) {
   game.DiceThrown = true;
   game.Die1 = 6;
   game.Die2 = 5;
-  game.PaintScreen();  // the first paint also takes the board's copies
+  game.Paint();  // the first paint also takes the board's copies
   for (auto _ : state) {
-    game.PaintScreen();
+    game.Paint();
     benchmark::DoNotOptimize(shell.GetPlatform().Screen().Pixels().data());
     benchmark::ClobberMemory();
   }

@@ -126,7 +126,7 @@ void ShutTheBoxGame::DrawTiles() {
   }
 }
 
-void ShutTheBoxGame::PaintScreen() {
+void ShutTheBoxGame::Paint() {
   DrawTiles();
   ScreenPainter().Copy({0, 0}, Pic(kBoardPicture));
   const PreferencesBlock& prefs = shell_.Preferences();

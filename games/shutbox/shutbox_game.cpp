@@ -32,7 +32,7 @@ Platform& ShutTheBoxGame::GetPlatform() const {
   return shell_.GetPlatform();
 }
 
-std::int32_t ShutTheBoxGame::Delay() const {
+std::int32_t& ShutTheBoxGame::Delay() {
   return shell_.Preferences().StbDelay;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_screen.h"
 #include "app/game_shell.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "games/shutbox/shutbox_rules.h"
@@ -23,18 +24,27 @@ class Platform;
 // The window creates it when the game is picked, hands it every click, key and paint of its
 // screen, and deletes it when the player leaves. Every operation runs to its end inside the
 // call, animations and the computer's whole turn included. Positions are play-area positions.
-class ShutTheBoxGame {
+class ShutTheBoxGame : public GameScreen {
  public:
   explicit ShutTheBoxGame(GameShell& shell);
-  ~ShutTheBoxGame();
+  ~ShutTheBoxGame() override;
   ShutTheBoxGame(const ShutTheBoxGame&) = delete;
   ShutTheBoxGame& operator=(const ShutTheBoxGame&) = delete;
 
   // The whole screen: tiles outside the play area, the board, the boxes, scores and dice.
-  void PaintScreen();
+  void Paint() override;
   // Side control k drawn pressed or on (1), released or off (0): 2 faster, 3 slower, 4 music,
   // 5 music file, 6 sound effects, 13 Gremlin. Any other k draws nothing.
-  void DrawControl(int k, int state);
+  void DrawControl(int k, int state) override;
+
+  // Input (shutbox_input.cpp): boxes, cup, the shell's side controls, the Gremlin, one die and
+  // the names, in that order; a right click on a box; the space bar and the digits.
+  void LeftClick(Point point) override;
+  void RightClick(Point point) override;
+  bool Key(char32_t character) override;
+  const SideControlHits& SideControls() const override;
+  std::int32_t& Delay() override;
+  void ShowTopScores() override { ShowStbTopScores(); }
 
   // The box action (a click on box n, or the digit key n): shuts the box when the throw can
   // still be completed with it, or re-opens a box shut in this throw. Anything else is ignored.
@@ -54,7 +64,7 @@ class ShutTheBoxGame {
   void InsertTopScore(const std::string& name, std::int32_t score);
   void ShowStbTopScores();
   // The two names on the score board.
-  void DrawNames();
+  void DrawNames() override;
 
   // Which box a play-area point hits: 1 to 9, or 0 for none. Both edges of a box count.
   static int BoxAt(Point point);
@@ -80,7 +90,6 @@ class ShutTheBoxGame {
   Painter ScreenPainter();
   const Bitmap* Pic(int number) const;
   Platform& GetPlatform() const;
-  std::int32_t Delay() const;
   void Wait(std::int32_t ms);
   std::uint32_t RandomBelow(std::uint32_t n);
   int NewFace() { return static_cast<int>(RandomBelow(6)) + 1; }

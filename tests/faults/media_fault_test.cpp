@@ -13,6 +13,7 @@
 #include <random>
 
 #include "app/preferences_file.h"
+#include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "platform/audio.h"
 #include "platform/help.h"
@@ -115,9 +116,9 @@ TEST_P(BrokenWaveGameTest, TheGamePlaysOn) {
   WritePreferences(block);
   Start();
   host_.Click(100, 350);
-  ASSERT_NE(window_->StbGame, nullptr);
+  ASSERT_NE(window_->Game, nullptr);
   const std::uint64_t waitedBefore = host_.Platform().TotalWaited();
-  for (int turn = 0; turn < 12 && !window_->StbGame->GameOver; ++turn) {
+  for (int turn = 0; turn < 12 && !window_->GameAs<ShutTheBoxGame>()->GameOver; ++turn) {
     host_.Click(shutbox::kDiceCupHit.x1 + 5, shutbox::kDiceCupHit.y1 + 5);
     for (int n = 9; n >= 1; --n) host_.Key(static_cast<char32_t>(U'0' + n));
   }

@@ -12,6 +12,7 @@
 #include "app/front_screen.h"
 #include "app/preferences_file.h"
 #include "app/side_controls.h"
+#include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "platform/files.h"
 #include "tests/soak/shell_driver.h"
@@ -61,11 +62,11 @@ void Walk(ShellDriver& driver) {
   };
   click(Middle(Spot(front::FrontAction::NextTip)));
   click(Middle(Spot(front::FrontAction::ShutTheBox)));
-  if (driver.Window().StbGame == nullptr) Fail("Shut The Box did not open");
+  if (driver.Window().Game == nullptr) Fail("Shut The Box did not open");
   click(Middle(shutbox::kDiceCupHit));
   click(Middle(kShutTheBoxSideControls.faster));
   click(Middle(kShutTheBoxSideControls.quit));
-  if (driver.Window().StbGame != nullptr) Fail("Shut The Box did not end");
+  if (driver.Window().Game != nullptr) Fail("Shut The Box did not end");
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ class ShutTheBoxScreenTest : public ShellTest {
     Start();
     host_.Click(100, 350);  // the Shut The Box picture
     ASSERT_EQ(window_->ActiveScreen, ScreenKind::ShutTheBoxScreen);
-    ASSERT_NE(window_->StbGame, nullptr);
+    ASSERT_NE(window_->Game, nullptr);
   }
-  ShutTheBoxGame& Game() { return *window_->StbGame; }
+  ShutTheBoxGame& Game() { return *window_->GameAs<ShutTheBoxGame>(); }
   // Dice on the table showing a throw of `total`, made of two faces.
   void DiceOnTable(int die1, int die2) {
     Game().DiceThrown = true;
@@ -153,7 +153,7 @@ TEST_F(ShutTheBoxScreenTest, ASecondPlayerNamedLikeTheFirstBecomesPlayerbWithAWa
   EXPECT_EQ(NameText(window_->Prefs.Player2Name), "PLAYERB");
   ASSERT_EQ(host_.Modals().size(), 2u);
   EXPECT_EQ(host_.Modals()[1].caption, "Warning");
-  EXPECT_FALSE(window_->StbGame->DiceThrown) << "the name change started a new game";
+  EXPECT_FALSE(window_->GameAs<ShutTheBoxGame>()->DiceThrown) << "the name change started a new game";
 }
 
 TEST_F(ShutTheBoxScreenTest, MusicControlSwitchesTheMusic) {
@@ -172,7 +172,7 @@ TEST_F(ShutTheBoxScreenTest, QuittingReturnsToTheFrontScreen) {
   host_.Platform().ClearRecords();
   host_.Click(52, 361);
   EXPECT_EQ(window_->ActiveScreen, ScreenKind::FrontScreen);
-  EXPECT_EQ(window_->StbGame, nullptr);
+  EXPECT_EQ(window_->Game, nullptr);
   const auto names = PicturesDrawn();
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.back(), "BITMAP_216");
@@ -181,7 +181,7 @@ TEST_F(ShutTheBoxScreenTest, QuittingReturnsToTheFrontScreen) {
 TEST_F(ShutTheBoxScreenTest, ClosingDuringAGameSavesAndEnds) {
   host_.Click(95, 362);
   EXPECT_TRUE(host_.Close());
-  EXPECT_EQ(window_->StbGame, nullptr);
+  EXPECT_EQ(window_->Game, nullptr);
   EXPECT_EQ(SavedPreferences().StbDelay, 120);
 }
 

@@ -228,7 +228,7 @@ TEST_F(BoardTest, ATieSoundsFiveNotesThenOnePerLetterAndBlinksTheMarginFourTimes
 
   // A paint before the next game keeps the result, and the dice where they went: in the cup.
   ClearRecords();
-  game->PaintScreen();
+  game->Paint();
   frames = Frames();
   for (const char* shown : {"BITMAP_41@156,250", "BITMAP_30@171,250", "BITMAP_26@180,250",
                             "BITMAP_48@168,276", "BITMAP_4@329,249"}) {
@@ -296,7 +296,7 @@ TEST_F(BoardTest, APaintShowsTheStateAsItIs) {
     OpenOnly({1, 2, 3, 4, 5, 6});
     ClearRecords();
     Faces({2, 5});
-    game->PaintScreen();
+    game->Paint();
     const std::vector<std::string> frames = Frames();
     for (const std::string& frame : c.expected)
       EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end()) << frame;
@@ -354,7 +354,7 @@ class WideBoardTest : public ShutBoxTest {
 TEST_F(WideBoardTest, AWideWindowIsTiledFromItsCornerBeforeTheBoard) {
   StartGame();
   Faces({1, 1});
-  game->PaintScreen();
+  game->Paint();
   const std::vector<DrawRecord> draws = host.DrawsOf(DrawRecord::Kind::Picture);
   int tiles = 0;
   for (const DrawRecord& record : draws) {
@@ -371,7 +371,7 @@ TEST_F(WideBoardTest, AWideWindowIsTiledFromItsCornerBeforeTheBoard) {
 
 TEST_F(BoardTest, AnExactPlayAreaGetsNoTiles) {
   Faces({1, 1});
-  game->PaintScreen();
+  game->Paint();
   EXPECT_EQ(PicturesDrawn().front(), "BITMAP_1");
 }
 
@@ -380,7 +380,7 @@ TEST_F(BoardTest, TheWelcomeIsShownOnceAtTheFirstPaint) {
   host.AnswerMessageBox(MessageBoxAnswer::Ok);
   StartGame();
   Faces({1, 1});
-  game->PaintScreen();
+  game->Paint();
   ASSERT_EQ(host.Modals().size(), 0u);  // records were cleared after the first paint
   EXPECT_EQ(shell.prefs.StbShowWelcome, 0);
   EXPECT_EQ(host.AnswersLeft(), 0u);
@@ -421,7 +421,7 @@ TEST_F(BoardTest, ScreenshotsForReview) {
   painter.Copy(kRightEye, Bitmap::Load("BITMAP_232").get());
   host.SaveBmp(dir + "/gremlin.bmp");
   game->TwoDice = true;
-  game->PaintScreen();  // the fire was only drawn for the picture
+  game->Paint();  // the fire was only drawn for the picture
 
   game->Player1ToMove = false;
   game->TotalScore = {0, 95, 101};

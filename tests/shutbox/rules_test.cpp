@@ -152,7 +152,7 @@ TEST_F(RulesTest, APaintInTheSecondPlayersTurnLeavesTheFirstPlayersTurnScore) {
   game->TurnScore = {0, 12, 45};
   game->Player1ToMove = false;
   OpenOnly({1, 2, 3});
-  game->PaintScreen();
+  game->Paint();
   EXPECT_EQ(game->TurnScore[1], 12);
   EXPECT_EQ(game->TurnScore[2], 6);
 }

@@ -80,7 +80,7 @@ class ShutBoxTest : public ::testing::Test {
     game = std::make_unique<ShutTheBoxGame>(shell);
     shell.game = game.get();
     Faces({first, second});
-    game->PaintScreen();
+    game->Paint();
     host.Platform().ClearRecords();
   }
 

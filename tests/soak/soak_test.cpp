@@ -17,6 +17,7 @@
 #include "app/front_geometry.h"
 #include "app/preferences_file.h"
 #include "app/side_controls.h"
+#include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "games/tenthou/tenthou_geometry.h"
 #include "platform/files.h"
@@ -154,8 +155,8 @@ std::vector<ScreenCheck> Soak::MakeScreens() {
   const auto nothing = [](TDaktoWindow&) { return std::string(); };
   return {
       {ScreenKind::FrontScreen, "front", front, noGame, nothing},
-      {ScreenKind::ShutTheBoxScreen, "Shut The Box", stb, [](TDaktoWindow& w) { return w.StbGame != nullptr; },
-       [this](TDaktoWindow& w) { return stbWatch_.Check(*w.StbGame); }},
+      {ScreenKind::ShutTheBoxScreen, "Shut The Box", stb, [](TDaktoWindow& w) { return w.Game != nullptr; },
+       [this](TDaktoWindow& w) { return stbWatch_.Check(*w.GameAs<ShutTheBoxGame>()); }},
       {ScreenKind::TenThouScreen, "10,000", tenThou, noGame, nothing},
       {ScreenKind::PokerDiceScreen, "Poker Dice", {}, noGame, nothing},
   };
@@ -364,8 +365,8 @@ TEST(SoakTest, TheShutTheBoxChecksCatchEachBrokenState) {
   ShellDriver driver;
   driver.Start();
   driver.Send({.kind = Message::Kind::LeftDown, .point = driver.Client({100, 350})});
-  ASSERT_NE(driver.Window().StbGame, nullptr);
-  ShutTheBoxGame& game = *driver.Window().StbGame;
+  ASSERT_NE(driver.Window().Game, nullptr);
+  ShutTheBoxGame& game = *driver.Window().GameAs<ShutTheBoxGame>();
   const struct {
     const char* name;
     std::function<void(ShutTheBoxGame&)> breakIt;

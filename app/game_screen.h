@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+
+namespace dakto {
+
+// The shell's side controls of one screen (side_controls.h).
+struct SideControlHits;
+
+// One game's screen as the window hosts it. The window owns the active one, hands it every
+// paint, click and key of its screen, and never asks which game it is.
+//
+// Points are play-area points (the client point less the play area's origin); every rectangle
+// includes both of its edges. Each handler runs to its end, animations and the computer's whole
+// turn included.
+class GameScreen {
+ public:
+  virtual ~GameScreen() = default;
+
+  // The whole screen.
+  virtual void Paint() = 0;
+  // A left click. The game tests its own items in its order and offers the point to the
+  // shell's side controls (GameShell::SideControlClick) at their place in that order; when
+  // that call answers true the click is spent and the handler returns at once, since the
+  // quit control may have ended the game.
+  virtual void LeftClick(Point point) = 0;
+  virtual void RightClick(Point point) = 0;
+  // A typed character, before the shell's own keys (speed and top scores). True when the game
+  // took it, so the shell does nothing more with it: a game that shows a panel takes every key.
+  virtual bool Key(char32_t character) = 0;
+  // Side control k drawn pressed or on (1), released or off (0); see side_controls.h.
+  virtual void DrawControl(int k, int state) = 0;
+  // The players' names as the preferences hold them now (the shell changed one).
+  virtual void DrawNames() = 0;
+
+  // The shell's side controls on this screen, with the help keyword.
+  virtual const SideControlHits& SideControls() const = 0;
+  // The preference that paces this game's animations, 0 to 200 ms.
+  virtual std::int32_t& Delay() = 0;
+  virtual void ShowTopScores() = 0;
+  // Whether a release over a side control drops the mouse input queued behind it.
+  virtual bool DiscardsMouseOnRelease() const { return true; }
+  // Steps the game takes before the quit control ends it (Poker Dice settles its scores).
+  virtual void BeforeQuit() {}
+};
+
+}  // namespace dakto
