@@ -1,40 +1,108 @@
 #include "platform/help.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/private_folder.h"
 
 namespace dakto {
 namespace {
 
 bool IsExecutable(const std::string& path) {
-  return access(path.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(path);
+  struct stat status {};
+  return ::access(path.c_str(), X_OK) == 0 && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Spaces and the few characters that are not safe in a file address, nor in the forwarding page
-// that quotes it.
+// A file address for a path: every byte but letters, digits and "-._~/" is percent-escaped, so
+// the address holds nothing that means anything to HTML, to a script string or to a URL parser.
 std::string EscapeForAddress(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
   std::string escaped;
   for (const char c : path) {
-    if (c == ' ' || c == '#' || c == '%' || c == '?' || c == '"' || c == '\'' || c == '<' || c == '>' ||
-        c == '\\' || c == '&') {
-      static const char* hex = "0123456789ABCDEF";
-      escaped += '%';
-      escaped += hex[(static_cast<unsigned char>(c) >> 4) & 15];
-      escaped += hex[static_cast<unsigned char>(c) & 15];
-    } else {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
       escaped += c;
+    } else {
+      escaped += '%';
+      escaped += hex[byte >> 4];
+      escaped += hex[byte & 15];
     }
   }
   return escaped;
+}
+
+// The same address as it goes into an HTML attribute in double quotes.
+std::string EscapeForAttribute(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// ... and into a script string in double quotes, inside an HTML script element.
+std::string EscapeForScriptString(const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || c == '/' || c == ':' || c == '.' || c == '-' || c == '_' || c == '#' ||
+        c == '%' || c == '~') {
+      escaped += c;
+    } else {
+      escaped += "\\x";
+      escaped += hex[byte >> 4];
+      escaped += hex[byte & 15];
+    }
+  }
+  return escaped;
+}
+
+// The section as a file name and an address fragment: letters, digits, "-" and "_" only.
+std::string SafeSection(std::string section) {
+  for (char& c : section) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '-' && c != '_') c = '_';
+  }
+  return section;
+}
+
+std::string ForwardingPage(const std::string& address) {
+  const std::string attribute = EscapeForAttribute(address);
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+         "<meta http-equiv=\"refresh\" content=\"0; url=" +
+         attribute +
+         "\">\n"
+         "<script>location.replace(\"" +
+         EscapeForScriptString(address) +
+         "\");</script>\n"
+         "<title>Dakto help</title></head>\n<body><a href=\"" +
+         attribute + "\">Dakto help</a></body></html>\n";
 }
 
 }  // namespace
@@ -89,23 +157,24 @@ std::string BrowserHelp::OpenerArgument(const std::string& path, const HelpReque
   const std::string address = AddressFor(path, request);
   const std::size_t hash = address.find('#');
   if (hash == std::string::npos) return address;
+  const std::string section = SafeSection(address.substr(hash + 1));
+  const std::string page = WritePrivateFile(section + ".html", ForwardingPage(address));
+  // Without a folder that only the player can write, the help opens at its beginning.
+  if (page.empty()) return address.substr(0, hash);
+  return "file://" + EscapeForAddress(page);
+}
+
+std::string BrowserHelp::Problem(const std::string& path, const HelpRequest& request) const {
   std::error_code error;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path(error) / ("dakto-help-" + std::to_string(getuid()));
-  std::filesystem::create_directories(folder, error);
-  std::string section = address.substr(hash + 1);
-  for (char& c : section) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+  if (!std::filesystem::is_regular_file(path, error)) {
+    if (!error || error == std::errc::no_such_file_or_directory) return "The help file was not found.";
+    return "The help file could not be read (" + error.message() + ").";
   }
-  const std::filesystem::path page = folder / (section + ".html");
-  std::ofstream file(page, std::ios::trunc);
-  file << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
-       << "<meta http-equiv=\"refresh\" content=\"0; url=" << address << "\">\n"
-       << "<script>location.replace(\"" << address << "\");</script>\n"
-       << "<title>Dakto help</title></head>\n<body><a href=\"" << address
-       << "\">Dakto help</a></body></html>\n";
-  if (!file) return address;
-  return "file://" + EscapeForAddress(page.string());
+  const std::string opener = FindProgram(opener_);
+  if (opener.empty()) return "No program to open it was found (" + opener_ + ").";
+  if (!StartDetached(opener, OpenerArgument(path, request)))
+    return "The program " + opener + " could not be started.";
+  return {};
 }
 
 void BrowserHelp::Request(const HelpRequest& request) {
@@ -113,13 +182,10 @@ void BrowserHelp::Request(const HelpRequest& request) {
   if (request.command == HelpCommand::Quit) return;
   const std::string path = (std::filesystem::path(CurrentDirectory()) / fileName_).string();
   std::string problem;
-  const std::string opener = FindProgram(opener_);
-  if (!std::filesystem::is_regular_file(path)) {
-    problem = "The help file was not found.";
-  } else if (opener.empty()) {
-    problem = "No program to open it was found (" + opener_ + ").";
-  } else if (!StartDetached(opener, OpenerArgument(path, request))) {
-    problem = "The program " + opener + " could not be started.";
+  try {
+    problem = Problem(path, request);
+  } catch (const std::exception& error) {
+    problem = error.what();
   }
   if (problem.empty()) return;
   ShowMessageBox(platform_, "The help could not be opened.\n" + problem + "\nIt was looked for at\n" + path,

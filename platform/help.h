@@ -50,10 +50,14 @@ class BrowserHelp : public HelpViewer {
   // The address of the help at the request's section: file://<absolute path>#<section>.
   std::string AddressFor(const std::string& path, const HelpRequest& request) const;
   // What the opener is given. Openers often drop the "#section" of a file address, so for a
-  // section it is a small page of ours (in the temporary folder) that forwards the browser to it.
+  // section it is a small page of ours that forwards the browser to it, written in a folder that
+  // only the player may write (see WritePrivateFile); without one, the help file's own address.
   std::string OpenerArgument(const std::string& path, const HelpRequest& request) const;
 
  private:
+  // What stops the help from opening ("" when the opener was started).
+  std::string Problem(const std::string& path, const HelpRequest& request) const;
+
   Platform& platform_;
   std::string fileName_ = "dakto.html";
   HelpSectionFor sectionFor_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "app/help_topics.h"
 #include "tests/host/test_host.h"
+#include "tests/modals/scoped_environment.h"
 
 namespace dakto::testing {
 namespace {
@@ -51,6 +52,8 @@ TEST(BrowserHelp, OpensTheHelpFileAtTheKeywordsSection) {
   for (const Case& c : cases) {
     TestHost host;
     const fs::path dir = fs::canonical(host.WorkDir());
+    ScopedEnvironment environment;  // the forwarding page stays in the test's folder
+    environment.Set("XDG_RUNTIME_DIR", dir.string());
     std::ofstream(dir / "dakto.html") << "<html></html>";
     BrowserHelp help(host.Platform());
     help.SetHelpFile("dakto.html", HelpAnchorFor);

@@ -1,0 +1,83 @@
+#include "platform/private_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace dakto {
+namespace {
+
+// An environment variable that holds an absolute path; relative ones are to be ignored.
+std::string AbsoluteFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
+
+// Makes each missing folder of `path` with mode 0700; folders already there are left as they are.
+void MakeFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (!prefix.empty() && ::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return;
+    if (slash == std::string::npos) return;
+  }
+}
+
+// The folder opened without following a link, when it is a directory of the player's own that
+// nobody else may write; -1 otherwise. Everything after works through this descriptor, so the
+// folder cannot be swapped for another between the check and the write.
+int OpenOwnFolder(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
+      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+  std::size_t written = 0;
+  while (written < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string PrivateFolderPath() {
+  if (std::string runtime = AbsoluteFromEnvironment("XDG_RUNTIME_DIR"); !runtime.empty()) {
+    return runtime + "/dakto";
+  }
+  if (std::string cache = AbsoluteFromEnvironment("XDG_CACHE_HOME"); !cache.empty()) return cache + "/dakto";
+  if (std::string home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home + "/.cache/dakto";
+  return {};
+}
+
+std::string WritePrivateFile(const std::string& name, const std::string& contents) {
+  const std::string folder = PrivateFolderPath();
+  if (folder.empty() || name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+    return {};
+  }
+  MakeFolders(folder);
+  const int dir = OpenOwnFolder(folder);
+  if (dir < 0) return {};
+  // Whatever is there goes (a link is removed, not followed); the page is then created afresh.
+  ::unlinkat(dir, name.c_str(), 0);
+  const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool ok = fd >= 0 && WriteAll(fd, contents);
+  if (fd >= 0) ok = ::close(fd) == 0 && ok;
+  if (fd >= 0 && !ok) ::unlinkat(dir, name.c_str(), 0);
+  ::close(dir);
+  return ok ? folder + "/" + name : std::string();
+}
+
+}  // namespace dakto
