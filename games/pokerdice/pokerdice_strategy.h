@@ -1,0 +1,59 @@
+#pragma once
+
+// How the computer plays its turn in the second seat, one level per strategy. The game does
+// the turn's rolling, waits and cursor once around whichever strategy plays; a strategy only
+// looks at the dice and answers which to throw again.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "games/pokerdice/pokerdice_hand.h"
+
+namespace dakto {
+struct PreferencesBlock;
+}
+
+namespace dakto::pokerdice {
+
+// What the computer sees when it decides, after a roll with rolls still left.
+struct TurnView {
+  std::array<std::int32_t, 6> dice{};  // places 1 to 5
+  int rollsLeft = 0;
+  bool acesWild = false;
+  // The first player's evaluated hand when the computer plays second in the hand, else nullptr.
+  const PlayerHand* handToBeat = nullptr;
+};
+
+// Discard[i] set: throw die i again. None set: stand on these dice.
+struct Decision {
+  std::array<bool, 6> discard{};
+  bool Stands() const {
+    for (int i = 1; i <= 5; ++i) {
+      if (discard[i]) return false;
+    }
+    return true;
+  }
+};
+
+// Draws a number r >= 0 from the game's generator.
+using RandomDraw = std::function<std::uint32_t()>;
+
+class Strategy {
+ public:
+  virtual ~Strategy() = default;
+  virtual Decision Decide(const TurnView& view, const RandomDraw& random) = 0;
+};
+
+// The APPRENTICE: keeps what it has made and throws the rest, with a little chance.
+class ApprenticeStrategy : public Strategy {
+ public:
+  Decision Decide(const TurnView& view, const RandomDraw& random) override;
+};
+
+// The strategy of the level the preferences choose. The MAGE and the WIZARD play as the
+// APPRENTICE until their own strategies exist.
+std::unique_ptr<Strategy> StrategyFor(const PreferencesBlock& prefs);
+
+}  // namespace dakto::pokerdice
