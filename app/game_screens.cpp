@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/dakto_window.h"
+#include "games/pokerdice/pokerdice_game.h"
 #include "games/shutbox/shutbox_game.h"
+#include "games/tenthou/tenthou_game.h"
 #include "platform/help.h"
 
 namespace dakto {
@@ -16,6 +18,12 @@ void TDaktoWindow::CreateGame(ScreenKind screen, int palettePicture) {
   switch (screen) {
     case ScreenKind::ShutTheBoxScreen:
       Game = std::make_unique<ShutTheBoxGame>(*this);
+      break;
+    case ScreenKind::TenThouScreen:
+      Game = std::make_unique<TenThouGame>(*this);
+      break;
+    case ScreenKind::PokerDiceScreen:
+      Game = std::make_unique<PokerDiceGame>(*this);
       break;
     default:
       return;  // not a game this program has

@@ -1,0 +1,50 @@
+// 10,000: the computer's turn. The level answers each decision; the turn around it is the same
+// for every level: a second's pause before each decision after a roll, each take shown on its
+// pane, the wait cursor while it plays, and nothing the rules refuse.
+#include "games/tenthou/tenthou_game.h"
+#include "platform/platform.h"
+
+namespace dakto {
+
+using namespace tenthou;
+
+namespace {
+
+constexpr std::int32_t kThinkingMs = 1000;
+
+}  // namespace
+
+void TenThouGame::ComputerTurn() {
+  const std::unique_ptr<TenThouStrategy> strategy = MakeStrategy(Level());
+  if (!strategy) return;
+  auto ask = [&] { return LegalMove(*this, strategy->NextMove(*this)); };
+  GetPlatform().SetCursor(Cursor::Wait);
+  for (;;) {
+    DrawPane(kRoll, true);
+    RollDice();
+    // The disaster panel waits for the person; dismissing it ends this turn.
+    if (DisasterThisRoll) return;
+    TurnMove next = TurnMove::Take(0);
+    if (AnyCombinationAvailable(*this)) {
+      for (;;) {
+        Wait(kThinkingMs);
+        next = ask();
+        if (next.kind != TurnMove::Kind::Take) break;
+        DrawPane(next.pane, true);
+        TakeCombination(next.pane);
+        DrawPane(next.pane, false);
+        // A straight or three pairs leaves nothing on the table to look at.
+        if (next.pane == kStraight || next.pane == kThreePairs) break;
+      }
+    }
+    Wait(kThinkingMs);
+    if (next.kind == TurnMove::Kind::Take) next = ask();
+    // Nothing is left on the table to take here, so the answer is a roll or a pass.
+    if (next.kind != TurnMove::Kind::Roll) break;
+  }
+  GetPlatform().SetCursor(Cursor::Arrow);
+  DrawPane(kPass, true);
+  PassTurn();
+}
+
+}  // namespace dakto

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_shell.h"
+#include "app/score_tables.h"
+#include "games/tenthou/tenthou_game.h"
+#include "platform/message_box.h"
+#include "tests/host/test_host.h"
+
+namespace dakto::testing {
+
+// The shell as 10,000 sees it: preferences of its own, the play area at the client's corner,
+// the top-score view as a message box, the same-names rule, and a record of ends and saves.
+class TenThouShell : public GameShell {
+ public:
+  explicit TenThouShell(TestHost& host) : host_(host) {
+    SetName(prefs.Player1Name, "PLAYERA");
+    SetName(prefs.Player2Name, "PLAYERB");
+    prefs.TenThouDelay = 130;
+    prefs.SoundEffectsOn = 1;
+    prefs.MusicOn = 0;
+    prefs.TenThouVsApprentice = 0;
+  }
+
+  Platform& GetPlatform() override { return host_.Platform(); }
+  PreferencesBlock& Preferences() override { return prefs; }
+  Point PlayAreaOrigin() const override { return origin; }
+  Size MeasuredClientSize() const override { return clientSize; }
+  const Palette& CurrentGamePalette() const override { return palette_; }
+  void ShowStbTopScores() override {}
+  void ShowTenThouTopScores() override {
+    ShowMessageBox(host_.Platform(), TenThouTopScoresText(prefs), kTopScoresCaption);
+  }
+  void ShowPokerTopScores() override {}
+  void CheckSameNames() override {
+    if (!ResolveSameNames(prefs)) return;
+    if (game != nullptr) game->DrawNames();
+    ShowMessageBox(host_.Platform(), SameNamesWarning(prefs), "Warning");
+  }
+  void EndGame() override { ++gamesEnded; }
+  void SavePreferences() override { ++saves; }
+
+  PreferencesBlock prefs;
+  Point origin;
+  Size clientSize{632, 428};
+  TenThouGame* game = nullptr;
+  int gamesEnded = 0;
+  int saves = 0;
+
+ private:
+  TestHost& host_;
+  Palette palette_;
+};
+
+// Draws for the starting player: the third of three values, mod 20, below 10 lets player 1 begin.
+inline constexpr std::uint32_t kPlayer1Begins = 3;
+inline constexpr std::uint32_t kSecondSeatBegins = 13;
+
+// A game on the headless host with the wave files beside it, painted once (the opening panel
+// up), records cleared.
+class TenThouTest : public ::testing::Test {
+ protected:
+  explicit TenThouTest(Size client = {632, 428}) : host(client), shell(host) {
+    shell.clientSize = client;
+    CopyWaveFiles();
+  }
+
+  void CopyWaveFiles() {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(fs::path(DAKTO_SOURCE_DIR) / "assets")) {
+      if (entry.path().extension() == ".wav") {
+        std::error_code ignored;
+        fs::copy_file(entry.path(), fs::path(host.WorkDir()) / entry.path().filename(), ignored);
+      }
+    }
+  }
+
+  // Builds and paints the game with the opening panel naming who begins.
+  void OpenGame(std::uint32_t startingDraw = kPlayer1Begins) {
+    Script({0, 0, startingDraw});
+    game = std::make_unique<TenThouGame>(shell);
+    shell.game = game.get();
+    game->Paint();
+    ClearRecords();
+  }
+  // Opens the game and puts the opening panel away with a key: play begins.
+  void StartGame(std::uint32_t startingDraw = kPlayer1Begins) {
+    OpenGame(startingDraw);
+    game->DismissPanel(PanelAnswer::Key);
+    ClearRecords();
+  }
+
+  void Script(std::initializer_list<std::uint32_t> values) {
+    for (std::uint32_t value : values) host.Platform().ScriptRandom(value);
+  }
+  // The next draws give these die faces.
+  void Faces(std::initializer_list<int> faces) {
+    for (int face : faces) host.Platform().ScriptRandom(static_cast<std::uint32_t>(face - 1));
+  }
+  void Roll(std::initializer_list<int> faces) {
+    Faces(faces);
+    game->RollDice();
+  }
+  // All six dice lie on the table showing these faces, as right after a first roll.
+  void Table(std::initializer_list<int> faces) {
+    int die = 1;
+    for (int face : faces) {
+      game->DieValue[die] = face;
+      game->InPlay[die] = true;
+      game->OnTable[die] = true;
+      ++die;
+    }
+    game->FirstRollOfTurn = false;
+  }
+  std::vector<int> DiceOnTable() const {
+    std::vector<int> dice;
+    for (int die = 1; die <= 6; ++die) {
+      if (game->DieOnTable(die)) dice.push_back(die);
+    }
+    return dice;
+  }
+  std::vector<std::string> Panel() const {
+    return {game->PanelLines.begin(), game->PanelLines.begin() + game->PanelLineCount};
+  }
+
+  std::vector<std::string> PicturesDrawn() {
+    std::vector<std::string> names;
+    for (const DrawRecord& record : host.DrawsOf(DrawRecord::Kind::Picture)) names.push_back(record.picture);
+    return names;
+  }
+  std::vector<int> WaitsMs() {
+    std::vector<int> waits;
+    for (const DrawRecord& record : host.DrawsOf(DrawRecord::Kind::Wait)) waits.push_back(record.waitMs);
+    return waits;
+  }
+  std::vector<std::string> SoundsPlayed() {
+    std::vector<std::string> names;
+    for (const SoundRecord& record : host.Sounds()) {
+      names.push_back(record.kind == SoundRecord::Kind::Stop          ? "stop"
+                      : record.kind == SoundRecord::Kind::PlayAndWait ? record.name + " (to end)"
+                                                                      : record.name);
+    }
+    return names;
+  }
+  std::vector<std::string> MessageCaptions() {
+    std::vector<std::string> captions;
+    for (const ModalRecord& record : host.Modals()) captions.push_back(record.caption);
+    return captions;
+  }
+  void ClearRecords() {
+    host.Platform().ClearRecords();
+    host.Platform().Scripted().ClearRecords();
+  }
+
+  TestHost host;
+  TenThouShell shell;
+  std::unique_ptr<TenThouGame> game;
+};
+
+}  // namespace dakto::testing
