@@ -304,12 +304,14 @@ void PokerDiceGame::Showdown() {
   SettleBet(result);
   DrawCoins(1);
   DrawCoins(2);
+  // A player left with nothing plays on for at most 5,000, drawn once the 5,000 coins are given:
+  // drawn before, the bet would come down to the nothing that is left.
+  bool redrawBet = false;
   if (prefs.Player1Coins != 0 && prefs.Player2Coins != 0) {
     DrawBetDigits();
   } else if (prefs.PokerBet > kStartingCoins) {
     prefs.PokerBet = kStartingCoins;
-    DrawBetDigits();
-    DrawAbacus(true);
+    redrawBet = true;
   }
   const std::string first = result == HandResult::Tie         ? "IT'S A TIE!"
                             : result == HandResult::FirstWins ? NameText(prefs.Player1Name) + " WON!"
@@ -334,6 +336,10 @@ void PokerDiceGame::Showdown() {
     SetLines({name + " IS A NEW", "MEMBER OF THE", "BILLIONAIRE CLUB!", "", "CLICK AN OPTION BELOW",
               "\"PLAY\"", "", "\"RESET PLAYERS\"", "", "\"QUIT\""});
     // The new member starts again with 5,000 coins: the bet comes within them before the next hand.
+    redrawBet = true;
+  }
+  if (redrawBet) {
+    DrawAbacus(true);
     DrawBetDigits();
   }
   OptionsShown = true;

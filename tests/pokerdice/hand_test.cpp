@@ -12,7 +12,8 @@ namespace {
 
 // "A K Q J 10" -> the hand's dice, in die order.
 PlayerHand Dice(const std::string& faces) {
-  static const std::map<std::string, int> kValue = {{"A", 1}, {"K", 2}, {"Q", 3}, {"J", 4}, {"10", 5}, {"9", 6}};
+  static const std::map<std::string, int> kValue = {{"A", 1}, {"K", 2},  {"Q", 3},
+                                                    {"J", 4}, {"10", 5}, {"9", 6}};
   PlayerHand hand;
   std::istringstream in(faces);
   std::string face;
@@ -27,10 +28,10 @@ PlayerHand Evaluated(const std::string& faces, bool wild) {
 }
 
 TEST(HandFrequency, AllRollsOfFiveDiceFallIntoTheCategoriesInTheKnownProportions) {
-  const std::map<std::int32_t, int> natural = {{FiveOfAKind, 6},      {FourOfAKind, 150}, {FullHouse, 300},
-                                               {Straight, 240},       {ThreeOfAKind, 1200}, {TwoPair, 1800},
-                                               {OnePair, 3600},       {NoHand, 480}};
-  const std::map<std::int32_t, int> wild = {{FiveOfAKind, 156}, {FourOfAKind, 1300}, {FullHouse, 500},
+  const std::map<std::int32_t, int> natural = {{FiveOfAKind, 6}, {FourOfAKind, 150},   {FullHouse, 300},
+                                               {Straight, 240},  {ThreeOfAKind, 1200}, {TwoPair, 1800},
+                                               {OnePair, 3600},  {NoHand, 480}};
+  const std::map<std::int32_t, int> wild = {{FiveOfAKind, 156}, {FourOfAKind, 1300},  {FullHouse, 500},
                                             {Straight, 1320},   {ThreeOfAKind, 2400}, {TwoPair, 900},
                                             {OnePair, 1200}};
   for (bool acesWild : {false, true}) {
@@ -84,7 +85,8 @@ TEST(EvaluateHand, GivesTheCategoryAndTieBreakRanks) {
   for (const Classified& c : cases) {
     const PlayerHand hand = Evaluated(c.dice, c.wild);
     EXPECT_EQ(hand.Category, c.category) << c.dice << (c.wild ? " wild" : "");
-    EXPECT_EQ((std::array<std::int32_t, 5>{hand.Ranks[1], hand.Ranks[2], hand.Ranks[3], hand.Ranks[4], hand.Ranks[5]}),
+    EXPECT_EQ((std::array<std::int32_t, 5>{hand.Ranks[1], hand.Ranks[2], hand.Ranks[3], hand.Ranks[4],
+                                           hand.Ranks[5]}),
               c.ranks)
         << c.dice << (c.wild ? " wild" : "");
   }
@@ -101,12 +103,12 @@ TEST(CompareHands, TheBetterCategoryThenTheFirstDifferentRankWins) {
   const Contest cases[] = {
       {"A K Q J 10", "K Q J 10 9", false, HandResult::FirstWins},
       {"A A Q J 10", "K K Q J 10", false, HandResult::FirstWins},
-      {"9 9 A K Q", "9 9 A K J", false, HandResult::FirstWins},  // the third kicker decides
-      {"K K 9 9 10", "Q Q J J A", false, HandResult::FirstWins},  // the better pair first
-      {"K K 9 9 A", "K K 9 9 Q", false, HandResult::FirstWins},   // then the fifth die
+      {"9 9 A K Q", "9 9 A K J", false, HandResult::FirstWins},    // the third kicker decides
+      {"K K 9 9 10", "Q Q J J A", false, HandResult::FirstWins},   // the better pair first
+      {"K K 9 9 A", "K K 9 9 Q", false, HandResult::FirstWins},    // then the fifth die
       {"J J J 10 10", "A A K K Q", false, HandResult::FirstWins},  // full house beats two pair
       {"9 9 9 K Q", "Q K 9 9 9", false, HandResult::Tie},          // order of the dice is no matter
-      {"A K K Q J", "K K K Q J", true, HandResult::Tie},            // a wild ace ties the natural hand
+      {"A K K Q J", "K K K Q J", true, HandResult::Tie},           // a wild ace ties the natural hand
       {"A K Q J 9", "K Q J 10 9", true, HandResult::Tie},
       {"Q Q Q 9 9", "Q Q Q 9 9", false, HandResult::Tie},
       {"A K Q J 9", "9 9 A K Q", false, HandResult::SecondWins},

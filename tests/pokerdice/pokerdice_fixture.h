@@ -1,0 +1,163 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_shell.h"
+#include "app/score_tables.h"
+#include "app/side_controls.h"
+#include "games/pokerdice/pokerdice_game.h"
+#include "platform/message_box.h"
+#include "tests/host/test_host.h"
+
+namespace dakto::testing {
+
+// The shell as the game sees it: preferences of its own, the play area at the client's corner,
+// the top-score view and the same-names rule, and a record of ended games and saves.
+class PokerShell : public GameShell {
+ public:
+  explicit PokerShell(TestHost& host) : host_(host) {
+    SetName(prefs.Player1Name, "ANNA");
+    SetName(prefs.Player2Name, "BERT");
+    prefs.SoundEffectsOn = 1;
+    prefs.PokerDelay = 100;
+    prefs.NumberOfRolls = 3;
+    prefs.PokerBet = 100;
+    prefs.Player1Coins = 5000;
+    prefs.Player2Coins = 5000;
+  }
+
+  Platform& GetPlatform() override { return host_.Platform(); }
+  PreferencesBlock& Preferences() override { return prefs; }
+  Point PlayAreaOrigin() const override { return {}; }
+  Size MeasuredClientSize() const override { return clientSize; }
+  const Palette& CurrentGamePalette() const override { return palette_; }
+  void ShowStbTopScores() override {}
+  void ShowTenThouTopScores() override {}
+  void ShowPokerTopScores() override {
+    ++topScoreViews;
+    ShowMessageBox(host_.Platform(), PokerTopScoresText(prefs), kTopScoresCaption);
+  }
+  void CheckSameNames() override {
+    if (!ResolveSameNames(prefs)) return;
+    if (game != nullptr) game->DrawNames();
+    ShowMessageBox(host_.Platform(), SameNamesWarning(prefs), "Warning");
+  }
+  bool SideControlClick(Point point) override {
+    if (!kPokerDiceSideControls.quit.Contains(point)) return false;
+    game->BeforeQuit();
+    EndGame();
+    return true;
+  }
+  void EndGame() override { ++endedGames; }
+  void SavePreferences() override { ++saves; }
+
+  PreferencesBlock prefs;
+  Size clientSize{632, 428};
+  PokerDiceGame* game = nullptr;
+  int topScoreViews = 0;
+  int endedGames = 0;
+  int saves = 0;
+
+ private:
+  TestHost& host_;
+  Palette palette_;
+};
+
+// A Poker Dice game on the headless host with the wave files beside it.
+class PokerTest : public ::testing::Test {
+ protected:
+  explicit PokerTest(Size client = {632, 428}) : host(client), shell(host) {
+    shell.clientSize = client;
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(fs::path(DAKTO_SOURCE_DIR) / "assets")) {
+      if (entry.path().extension() == ".wav") {
+        std::error_code ignored;
+        fs::copy_file(entry.path(), fs::path(host.WorkDir()) / entry.path().filename(), ignored);
+      }
+    }
+  }
+
+  // Builds and paints the game; the first player begins unless `secondBegins`. Records cleared.
+  void StartGame(bool secondBegins = false) {
+    game = std::make_unique<PokerDiceGame>(shell);
+    shell.game = game.get();
+    Script({0, 0, secondBegins ? 10u : 0u});
+    game->Paint();
+    host.Platform().ClearRecords();
+  }
+
+  void Script(std::initializer_list<std::uint32_t> values) {
+    for (std::uint32_t value : values) host.Platform().ScriptRandom(value);
+  }
+  // The next dice rolled show these faces: 1 ace, 2 king, 3 queen, 4 jack, 5 ten, 6 nine.
+  void Faces(std::initializer_list<int> faces) {
+    for (int face : faces) host.Platform().ScriptRandom(static_cast<std::uint32_t>(face - 1));
+  }
+  // A number 1 to 20 for the computer's next chance.
+  void Chance(int n) { host.Platform().ScriptRandom(static_cast<std::uint32_t>(n - 1)); }
+
+  // One whole turn of a person: a roll of `faces`, then passing.
+  void PlayTurn(std::initializer_list<int> faces) {
+    Faces(faces);
+    game->RollDice();
+    game->EndTurn();
+  }
+  std::array<std::int32_t, 5> TableFaces() const {
+    return {game->TableDice[1], game->TableDice[2], game->TableDice[3], game->TableDice[4],
+            game->TableDice[5]};
+  }
+  std::vector<int> DiceOnTable() const {
+    std::vector<int> on;
+    for (int i = 1; i <= 5; ++i) {
+      if (game->OnTable[i]) on.push_back(i);
+    }
+    return on;
+  }
+  std::vector<int> DiceToRoll() const {
+    std::vector<int> to;
+    for (int i = 1; i <= 5; ++i) {
+      if (game->ToRoll[i]) to.push_back(i);
+    }
+    return to;
+  }
+
+  std::vector<std::string> PicturesDrawn() {
+    std::vector<std::string> names;
+    for (const DrawRecord& record : host.DrawsOf(DrawRecord::Kind::Picture)) names.push_back(record.picture);
+    return names;
+  }
+  std::vector<std::string> TextsDrawn() {
+    std::vector<std::string> texts;
+    for (const DrawRecord& record : host.DrawsOf(DrawRecord::Kind::Text)) texts.push_back(record.text);
+    return texts;
+  }
+  std::vector<int> WaitsMs() {
+    std::vector<int> waits;
+    for (const DrawRecord& record : host.DrawsOf(DrawRecord::Kind::Wait)) waits.push_back(record.waitMs);
+    return waits;
+  }
+  std::vector<std::string> SoundsPlayed() {
+    std::vector<std::string> names;
+    for (const SoundRecord& record : host.Sounds()) {
+      if (record.kind != SoundRecord::Kind::Stop) names.push_back(record.name);
+    }
+    return names;
+  }
+  std::vector<std::string> Panel() const {
+    return std::vector<std::string>(game->MessageLines.begin(), game->MessageLines.end());
+  }
+  void ClearRecords() { host.Platform().ClearRecords(); }
+
+  TestHost host;
+  PokerShell shell;
+  std::unique_ptr<PokerDiceGame> game;
+};
+
+}  // namespace dakto::testing
