@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <climits>
+#include <string>
 
 namespace dakto {
 namespace {
@@ -26,16 +27,49 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
   return true;
 }
 
+bool KeepOwner(int fd, const struct stat& existing) {
+  if (::fchown(fd, existing.st_uid, existing.st_gid) == 0) return true;
+  struct stat made {};
+  return ::fstat(fd, &made) == 0 && made.st_uid == existing.st_uid && made.st_gid == existing.st_gid;
+}
+
+// The block over the first bytes of the file itself; what follows them is left alone.
+bool WriteInPlace(const std::string& target, const PreferencesBlock& block) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  const PreferencesBytes bytes = EncodePreferences(block);
+  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(fd, bytes.data(), bytes.size());
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+// The folder's entry for the renamed file reaches the disk too.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
-void SetPreferencesWriteFailureHook(WriteFailureHook hook) { writeFailureHook = hook; }
+void SetPreferencesWriteFailureHook(WriteFailureHook hook) {
+  writeFailureHook = hook;
+}
 
 PreferencesFileRead ReadPreferencesFile(const std::string& path) {
   PreferencesFileRead result;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO or a device in its place cannot hold up the start; anything but a
+  // regular file is as good as no file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return result;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return result;
+  }
   PreferencesBytes bytes{};
   std::size_t got = 0;
   while (got < bytes.size()) {
@@ -54,23 +88,59 @@ PreferencesFileRead ReadPreferencesFile(const std::string& path) {
   return result;
 }
 
+std::string PreferencesSaveTarget(const std::string& path) {
+  std::string target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return {};
+    link.resize(static_cast<std::size_t>(length));
+    if (link.front() != '/') {
+      const std::size_t slash = target.rfind('/');
+      if (slash != std::string::npos) link = target.substr(0, slash + 1) + link;
+    }
+    target = link;
+  }
+  return {};  // a loop of links: nothing to write to
+}
+
 bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block) {
-  const std::filesystem::path target(path);
-  // A file the player made read-only stays as it is, as it would if written in place.
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
-  const std::filesystem::path temporary = target.parent_path() / ("." + target.filename().string() + ".new");
+  const std::string target = PreferencesSaveTarget(path);
+  if (target.empty()) return false;
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // Never replace a folder, a FIFO or a device; a file the player made read-only stays as it is,
+  // as it would if written in place.
+  if (exists && !S_ISREG(existing.st_mode)) return false;
+  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::string temporary = folder + "." + name + ".new";
   ::unlink(temporary.c_str());  // left over from a run that died while writing
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
   if (fd < 0) return false;
+  // The new file takes the old one's permissions and owner. A file of another user's that we may
+  // write but not give away is written in place instead, so it stays theirs.
+  if (exists && (::fchmod(fd, existing.st_mode & 07777) != 0 || !KeepOwner(fd, existing))) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return WriteInPlace(target, block);
+  }
   const PreferencesBytes bytes = EncodePreferences(block);
   bool ok = WriteAll(fd, bytes.data(), bytes.size());
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
-  std::error_code error;
-  if (ok && std::filesystem::is_directory(target, error)) ok = false;  // never replace a folder
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(folder.empty() ? "." : folder);
+  return true;
 }
 
 }  // namespace dakto

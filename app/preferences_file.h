@@ -16,13 +16,20 @@ struct PreferencesFileRead {
   PreferencesBlock block;
 };
 
-// Reads the block from `path`. A file that may be read but not written is read all the same.
+// Reads the block from `path`. A file that may be read but not written is read all the same;
+// anything but a regular file (a folder, a FIFO, a device) reads as unreadable, without waiting.
 PreferencesFileRead ReadPreferencesFile(const std::string& path);
 
 // Writes the block to `path` so that a failure at any point leaves the file as it was: the new
 // bytes go to a temporary file beside it, which replaces the old one only once fully written.
-// Returns false, quietly, when it could not be written.
+// The new file keeps the old one's permissions and owner; when `path` is a link, the file at the
+// end of the links is the one replaced, so the link stays. Returns false, quietly, when it could
+// not be written.
 bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block);
+
+// The file a save to `path` replaces: `path` itself, or the end of its chain of links; "" for a
+// loop of links.
+std::string PreferencesSaveTarget(const std::string& path);
 
 // For tests of the failure path: a hook that may refuse a write after `written` bytes.
 using WriteFailureHook = bool (*)(std::size_t written);

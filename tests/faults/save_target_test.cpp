@@ -1,0 +1,151 @@
+// Where a save lands and what it leaves: the file keeps its permissions and owner, a linked
+// dakto.prf updates the file at the end of its links and stays a link, and a FIFO in its place
+// holds nothing up.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/preferences_file.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace dakto::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+struct stat StatusOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+class SaveTargetTest : public ShellTest {
+ protected:
+  std::string Path(const std::string& name) const { return host_.WorkDir() + "/" + name; }
+  // Starts on `block` as saved, adds a top score as a session would, and closes.
+  PreferencesBlock PlayASessionAndClose() {
+    Start();
+    window_->Prefs.StbTopScores[1] = {MakeName("ANN"), 42};
+    const PreferencesBlock held = window_->Prefs;
+    EXPECT_TRUE(host_.Close());
+    return held;
+  }
+};
+
+class KeptModeTest : public SaveTargetTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(KeptModeTest, TheFileKeepsItsPermissionsAndOwner) {
+  const mode_t mode = GetParam();
+  WritePreferences(SettledPreferences());
+  chmod(Path("dakto.prf").c_str(), mode);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(Path("dakto.prf").c_str(), kNobody, kNobody), 0);
+  }
+  const PreferencesBlock held = PlayASessionAndClose();
+  const struct stat after = StatusOf(Path("dakto.prf"));
+  EXPECT_EQ(after.st_mode & 07777, mode);
+  if (root) {
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, kNobody);
+  }
+  EXPECT_EQ(SavedPreferences(), held);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrivateAndShared, KeptModeTest, ::testing::Values(0600u, 0640u, 0664u));
+
+struct LinkCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> links;  // link, what it points at ("@": absolute)
+};
+
+const LinkCase kLinkCases[] = {
+    {"relative link into another folder", {{"dakto.prf", "synced/settings.prf"}}},
+    {"absolute link", {{"dakto.prf", "@/synced/settings.prf"}}},
+    {"a link to a link", {{"dakto.prf", "hop.prf"}, {"hop.prf", "synced/settings.prf"}}},
+};
+
+class LinkedFileTest : public SaveTargetTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// The file at the end of the links is replaced; the links stay links, and the temporary file
+// is made beside the target, never beside the link.
+TEST_P(LinkedFileTest, UpdatesItsTargetAndStaysALink) {
+  const LinkCase& c = kLinkCases[GetParam()];
+  fs::create_directory(Path("synced"));
+  host_.WriteFile("synced/settings.prf", Bytes(SettledPreferences()));
+  for (const auto& [link, to] : c.links) {
+    fs::create_symlink(to.starts_with("@") ? host_.WorkDir() + to.substr(1) : to, Path(link));
+  }
+  const PreferencesBlock held = PlayASessionAndClose();
+  for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
+  EXPECT_EQ(ReadPreferencesFile(Path("synced/settings.prf")).block, held);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("synced")), fs::directory_iterator()), 1)
+      << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, LinkedFileTest, ::testing::Range(std::size_t{0}, std::size(kLinkCases)));
+
+// A link that leads nowhere yet gets its file on the first save; a loop of links is left alone.
+TEST_F(SaveTargetTest, ADanglingLinkGetsItsFileAndALoopIsLeftAlone) {
+  fs::create_directory(Path("synced"));
+  fs::create_symlink("synced/settings.prf", Path("dakto.prf"));
+  EXPECT_TRUE(WritePreferencesFile(Path("dakto.prf"), SettledPreferences()));
+  EXPECT_TRUE(fs::is_symlink(Path("dakto.prf")));
+  EXPECT_EQ(ReadPreferencesFile(Path("synced/settings.prf")).block, SettledPreferences());
+  fs::remove(Path("dakto.prf"));
+  fs::create_symlink("dakto.prf", Path("dakto.prf"));
+  EXPECT_FALSE(WritePreferencesFile(Path("dakto.prf"), SettledPreferences()));
+  EXPECT_TRUE(fs::is_symlink(Path("dakto.prf")));
+}
+
+// A file of someone else's that the player may write through a group: it cannot be given back
+// to its owner once replaced, so it is written in place and stays theirs. Needs root to set up.
+TEST_F(SaveTargetTest, AFileOfAnotherUsersIsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a file of another user's needs root";
+  WritePreferences(SettledPreferences());
+  ASSERT_EQ(chown(Path("dakto.prf").c_str(), 0, kNobody), 0);
+  chmod(Path("dakto.prf").c_str(), 0664);
+  ASSERT_EQ(chown(host_.WorkDir().c_str(), kNobody, kNobody), 0);
+  PreferencesBlock changed = SettledPreferences();
+  changed.StbTopScores[1] = {MakeName("ANN"), 42};
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(2);
+        if (!WritePreferencesFile(Path("dakto.prf"), changed)) std::_Exit(3);
+        struct stat status {};
+        if (stat(Path("dakto.prf").c_str(), &status) != 0 || status.st_uid != 0) std::_Exit(4);
+        if (!(ReadPreferencesFile(Path("dakto.prf")).block == changed)) std::_Exit(5);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A FIFO named dakto.prf would block an ordinary open for reading until someone writes to it.
+// It reads as no file at all: the first-run setup runs, and the FIFO is never replaced.
+TEST_F(SaveTargetTest, AFifoNamedDaktoPrfHoldsNothingUp) {
+  ASSERT_EQ(mkfifo(Path("dakto.prf").c_str(), 0600), 0);
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        alarm(20);  // a hang ends the child with SIGALRM, and the test fails
+        if (ReadPreferencesFile(Path("dakto.prf")).status != PreferencesFileRead::Status::Unreadable)
+          std::_Exit(2);
+        host_.AnswerDialog(DialogAnswer::Ok().Type(101, "ann"));
+        host_.AnswerMessageBox(MessageBoxAnswer::No);  // no music file: do not look for one
+        Start();
+        if (NameText(window_->Prefs.Player1Name) != "ANN") std::_Exit(3);
+        if (!host_.Close()) std::_Exit(4);
+        struct stat status {};
+        if (lstat(Path("dakto.prf").c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) std::_Exit(5);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace dakto::testing
