@@ -82,6 +82,39 @@ TEST_F(ComputerTurnTest, ShutsSixAndTwoThenThrowsOneDieForTheLastBox) {
   EXPECT_EQ(std::count(pictures.begin(), pictures.end(), "BITMAP_61"), 1);
 }
 
+TEST_F(ComputerTurnTest, SwitchesToOneDieWhenSixOrLessIsLeftOpen) {
+  struct Case {
+    const char* what;
+    std::vector<int> open;  // 7, 8 and 9 are shut
+    int die1, die2;         // the computer shuts one box for this throw
+    int nextFace;           // the next throw shows it on every die it throws
+    bool oneDie;
+  } const cases[] = {
+      {"{3, 6} and 3: 6 is left as box 6", {3, 6}, 1, 2, 5, true},
+      {"{1, 4, 5} and 4: 6 is left as 1 + 5", {1, 4, 5}, 2, 2, 2, true},
+      {"{1, 2, 3, 6} and 6: 6 is left as 1 + 2 + 3", {1, 2, 3, 6}, 3, 3, 6, true},
+      {"{1, 2, 4, 5} and 5: 7 is left, two dice", {1, 2, 4, 5}, 2, 3, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGame();
+    OpenOnly({});
+    for (int n : c.open) game->BoxShut[n] = false;
+    game->Player1ToMove = false;
+    Faces({c.die1, c.die2});
+    Faces({1, 1});  // the dice come back to the cup
+    Faces({c.nextFace, c.nextFace});
+    game->ComputerTurn();
+    EXPECT_TRUE(game->Player1ToMove);
+    const std::vector<std::string> pictures = PicturesDrawn();
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), "BITMAP_61"), c.oneDie ? 1 : 0)
+        << "the single die in flight";
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), "BITMAP_5"), c.oneDie ? 1 : 2)
+        << "the pair in flight";
+    while (host.Platform().ScriptedRandomLeft() > 0) host.Platform().Random();
+  }
+}
+
 TEST_F(ComputerTurnTest, NothingToShutEndsTheTurnAtOnceWithTheOpenSum) {
   OpenOnly({4, 5});
   game->Player1ToMove = false;

@@ -158,11 +158,28 @@ TEST_F(RulesTest, APaintInTheSecondPlayersTurnLeavesTheFirstPlayersTurnScore) {
 }
 
 TEST_F(RulesTest, TheCupPassesOnlyWhenNothingCanBeShut) {
-  OpenOnly({1, 2, 6});
-  DiceOnTable(4, 4);  // 6 + 2
-  game->ThrowOrEndTurn();
-  EXPECT_TRUE(game->Player1ToMove);
-  EXPECT_TRUE(game->DiceThrown);
+  struct Case {
+    const char* what;
+    std::vector<int> open;
+    std::vector<int> inThrow;  // shut in this throw
+    int die1, die2;
+  } const cases[] = {
+      {"8 can still be shut as 6 + 2", {1, 2, 6}, {}, 4, 4},
+      // Nothing open makes the 3 still missing from 4, but the throw is begun: the player
+      // re-opens box 1 rather than losing the turn.
+      {"box 1 alone shut in this throw, the rest out of reach", {2, 5}, {1}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenOnly({});
+    for (int n : c.open) game->BoxShut[n] = false;
+    for (int n : c.inThrow) game->BoxShut[n] = game->BoxInThrow[n] = true;
+    DiceOnTable(c.die1, c.die2);
+    game->ThrowOrEndTurn();
+    EXPECT_TRUE(game->Player1ToMove);
+    EXPECT_TRUE(game->DiceThrown);
+    for (int n : c.inThrow) EXPECT_TRUE(game->BoxInThrow[n]) << n;
+  }
 }
 
 struct RoundCase {
