@@ -171,8 +171,16 @@ TEST_F(PreferencesFileTest, AReadOnlyFileIsReadAndLeftAlone) {
   EXPECT_EQ(ReadPreferencesFile("dakto.prf").status, PreferencesFileRead::Status::Read);
   PreferencesBlock block;
   block.TipIndex = 5;
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  EXPECT_FALSE(WritePreferencesFile("dakto.prf", block));
+  // As an ordinary user, since root may replace any file, in a folder that user may write; in a
+  // child, so the change of user stays there.
+  std::filesystem::permissions(host_.WorkDir(), std::filesystem::perms::all);
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+        std::_Exit(WritePreferencesFile("dakto.prf", block) ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(host_.ReadFile("dakto.prf"), std::vector<std::uint8_t>(1036, 0));
 }
 
