@@ -8,7 +8,7 @@ namespace dakto {
 
 using namespace pokerdice;
 
-void PokerDiceGame::AnimateDice(const DiceMask& mask, Mode mode, bool reroll, bool force) {
+void PokerDiceGame::AnimateDice(DiceMask mask, Mode mode, bool reroll, bool force) {
   HandOver = false;
   if (ClearRowsPending) {
     ClearRowsPending = false;

@@ -118,7 +118,7 @@ class PokerDiceGame : public GameScreen {
   using DiceMask = std::array<bool, 6>;
   // Rolls dice in or takes them away, with the state changes that go with it
   // (pokerdice_animation.cpp).
-  void AnimateDice(const DiceMask& mask, Mode mode, bool reroll, bool force);
+  void AnimateDice(DiceMask mask, Mode mode, bool reroll, bool force);
 
  private:
   enum SoundSlot : std::size_t { kMagic, kClick, kLoseAll, kCheering };
