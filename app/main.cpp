@@ -1,9 +1,27 @@
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/app_id.h"
+#include "app/command_line.h"
 #include "app/dakto_window.h"
+#include "app/play_folder.h"
 #include "platform/sdl/sdl_platform.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const dakto::CommandLineAnswer answer =
+      dakto::ReadCommandLine(args, dakto::PlannedPlayFolder().string(), DAKTO_VERSION);
+  if (!answer.play) {
+    std::fputs(answer.out.c_str(), stdout);
+    std::fputs(answer.err.c_str(), stderr);
+    return answer.status;
+  }
+  dakto::EnterPlayFolder();
+  // The desktop matches the window to its menu entry and icon by this name.
+  setenv("SDL_VIDEO_X11_WMCLASS", dakto::kAppId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", dakto::kAppId, 0);
   dakto::SdlPlatform platform("Dakto");
   if (!platform.IsOpen()) {
     std::fprintf(stderr, "Dakto cannot open its window: %s\n", platform.Error());

@@ -9,6 +9,9 @@ start_xvfb || exit 1
 work="$(mktemp -d)"
 trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
 cd "$work"
+# An empty folder sends the program to the player's data folder: keep that inside the test.
+export HOME="$work"
+unset XDG_DATA_HOME
 SDL_AUDIODRIVER=dummy "$program" &
 pid=$!
 if ! timeout 20 xdotool search --sync --name '^Dakto$' >/dev/null; then

@@ -374,22 +374,24 @@ Canvas DrawFront() {
   return c;
 }
 
-Canvas DrawIcon() {
-  Canvas c(64, 64);
-  const DieShape die = FlyingDie({30, 27}, 40, 0.28, {3, 9});
-  DrawDieShadow(c, die, {3, 4}, 4, 0.6f);
+Canvas DrawIcon(int size) {
+  // Drawn at its size from the same shapes, so a large icon keeps crisp edges and fine pips.
+  const double k = size / 64.0;
+  Canvas c(size, size);
+  const DieShape die = FlyingDie({30 * k, 27 * k}, 40 * k, 0.28, {3 * k, 9 * k});
+  DrawDieShadow(c, die, {3 * k, 4 * k}, static_cast<float>(4 * k), 0.6f);
   DrawDie(c, die);
   DrawFacePips(c, die, 5);
   // A gold star for the magic of the house.
   PointF star[10];
   for (int i = 0; i < 10; ++i) {
     const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    const double r = i % 2 == 0 ? 10 : 4.2;
-    star[i] = {51 + r * std::cos(a), 13 + r * std::sin(a)};
+    const double r = (i % 2 == 0 ? 10 : 4.2) * k;
+    star[i] = {51 * k + r * std::cos(a), 13 * k + r * std::sin(a)};
   }
   const Mask starMask = gfx::PolygonMask(c.GetSize(), star);
-  gfx::Glow(c, starMask, 4, Rgb(255, 200, 80, 0.6f));
-  c.Fill(starMask, GoldPaint({41, 3, 20, 20}));
+  gfx::Glow(c, starMask, static_cast<float>(4 * k), Rgb(255, 200, 80, 0.6f));
+  c.Fill(starMask, GoldPaint({41 * k, 3 * k, 20 * k, 20 * k}));
   return c;
 }
 

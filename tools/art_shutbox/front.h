@@ -6,7 +6,7 @@
 
 namespace dakto::art {
 
-gfx::Canvas DrawFront();  // BITMAP_216, 569 x 428
-gfx::Canvas DrawIcon();   // IDI_ICON1, 64 x 64 with alpha
+gfx::Canvas DrawFront();              // BITMAP_216, 569 x 428
+gfx::Canvas DrawIcon(int size = 64);  // IDI_ICON1 at 64 x 64 with alpha; the desktop icons at any size
 
 }  // namespace dakto::art
