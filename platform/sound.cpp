@@ -3,11 +3,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/audio.h"
 #include "platform/platform.h"
 
 namespace dakto {
 namespace {
+
+constexpr std::uint64_t kWaitMarginMs = 500;
 
 std::uint32_t ReadLittle(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
   std::uint32_t value = 0;
@@ -15,27 +20,77 @@ std::uint32_t ReadLittle(std::span<const std::uint8_t> bytes, std::size_t at, in
   return value;
 }
 
-}  // namespace
-
-std::uint32_t WaveDurationMs(std::span<const std::uint8_t> wave) {
-  if (wave.size() < 12 || ReadLittle(wave, 0, 4) != 0x46464952 || ReadLittle(wave, 8, 4) != 0x45564157) {
-    return 0;  // not "RIFF" ... "WAVE"
-  }
+// What a wave file's header says of its sound, as far as the bytes given hold it.
+struct WaveShape {
+  bool readable = false;  // a RIFF WAVE file with its fmt chunk before a data chunk
   std::uint32_t bytesPerSecond = 0;
-  std::size_t at = 12;
+  std::uint32_t framesPerSecond = 0;
+  std::uint32_t channels = 0;
+  std::uint32_t bitsPerSample = 0;
+  std::uint64_t claimedBytes = 0;    // the data chunk's size as its header gives it
+  std::uint64_t availableBytes = 0;  // as much of it as the file holds
+};
+
+WaveShape ReadWaveShape(std::span<const std::uint8_t> wave) {
+  WaveShape shape;
+  if (wave.size() < 12 || ReadLittle(wave, 0, 4) != 0x46464952 || ReadLittle(wave, 8, 4) != 0x45564157) {
+    return shape;  // not "RIFF" ... "WAVE"
+  }
+  bool haveFormat = false;
+  std::uint64_t at = 12;
   while (at + 8 <= wave.size()) {
     const std::uint32_t tag = ReadLittle(wave, at, 4);
-    const std::uint32_t size = ReadLittle(wave, at + 4, 4);
+    const std::uint64_t size = ReadLittle(wave, at + 4, 4);
     if (tag == 0x20746D66 && at + 20 <= wave.size()) {  // "fmt ", as far as its byte rate
-      bytesPerSecond = ReadLittle(wave, at + 16, 4);
+      shape.channels = ReadLittle(wave, at + 10, 2);
+      shape.framesPerSecond = ReadLittle(wave, at + 12, 4);
+      shape.bytesPerSecond = ReadLittle(wave, at + 16, 4);
+      shape.bitsPerSample = at + 24 <= wave.size() ? ReadLittle(wave, at + 22, 2) : 0;
+      haveFormat = true;
     } else if (tag == 0x61746164) {  // "data"
-      if (bytesPerSecond == 0) return 0;
-      const std::uint64_t available = std::min<std::uint64_t>(size, wave.size() - at - 8);
-      return static_cast<std::uint32_t>((available * 1000 + bytesPerSecond - 1) / bytesPerSecond);
+      shape.readable = haveFormat;
+      shape.claimedBytes = size;
+      shape.availableBytes = std::min<std::uint64_t>(size, wave.size() - at - 8);
+      return shape;
     }
+    // 64-bit, so that no chunk size can wrap the step to nothing: every step moves on.
     at += 8 + size + (size & 1);
   }
-  return 0;
+  return shape;
+}
+
+// The longest the bytes present can play, by the byte rate and by the frames they decode to at
+// most (compressed formats give 4 bits a sample at the least); 0 when it cannot be told.
+std::uint64_t LongestPlayMs(const WaveShape& shape) {
+  if (!shape.readable || shape.bytesPerSecond == 0 || shape.framesPerSecond == 0 || shape.channels == 0) {
+    return 0;
+  }
+  const std::uint64_t bitsPerFrame = std::max<std::uint64_t>(shape.bitsPerSample, 4) * shape.channels;
+  const std::uint64_t frames = shape.availableBytes * 8 / bitsPerFrame;
+  const std::uint64_t byFrames = (frames * 1000 + shape.framesPerSecond - 1) / shape.framesPerSecond;
+  const std::uint64_t byRate =
+      (shape.availableBytes * 1000 + shape.bytesPerSecond - 1) / shape.bytesPerSecond;
+  return std::max(byFrames, byRate);
+}
+
+}  // namespace
+
+bool IsPlayableSoundEffect(std::span<const std::uint8_t> wave) {
+  const WaveShape shape = ReadWaveShape(wave);
+  if (shape.claimedBytes > kMaxSoundEffectBytes || shape.availableBytes > kMaxSoundEffectBytes) return false;
+  const std::uint64_t longest = LongestPlayMs(shape);
+  return longest > 0 && longest <= kMaxSoundEffectMs;
+}
+
+std::uint32_t SoundEffectDurationMs(std::span<const std::uint8_t> wave) {
+  return IsPlayableSoundEffect(wave) ? WaveDurationMs(wave) : 0;
+}
+
+std::uint32_t WaveDurationMs(std::span<const std::uint8_t> wave) {
+  const WaveShape shape = ReadWaveShape(wave);
+  if (!shape.readable || shape.bytesPerSecond == 0) return 0;
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(
+      (shape.availableBytes * 1000 + shape.bytesPerSecond - 1) / shape.bytesPerSecond, UINT32_MAX));
 }
 
 MixerSound::MixerSound(Platform& platform, MixerAudio& audio) : platform_(platform), audio_(audio) {}
@@ -45,7 +100,10 @@ MixerSound::~MixerSound() {
 }
 
 bool MixerSound::Start(std::span<const std::uint8_t> wave) {
-  if (wave.empty() || !audio_.Open()) return false;
+  // A wave too long or too big for a sound effect is not loaded at all.
+  if (wave.empty() || !IsPlayableSoundEffect(wave) || !audio_.Open()) {
+    return false;
+  }
   Stop();
   SDL_RWops* stream = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
   if (stream == nullptr) return false;
@@ -66,10 +124,13 @@ void MixerSound::Play(std::span<const std::uint8_t> wave, std::string_view /*nam
 void MixerSound::PlayAndWait(std::span<const std::uint8_t> wave, std::string_view /*name*/) {
   if (!Start(wave)) return;
   platform_.Present();
-  while (Playing()) {
+  // However the mixer reports it, the wait ends a little after the sound's length.
+  const std::uint64_t deadline = SDL_GetTicks64() + LongestPlayMs(ReadWaveShape(wave)) + kWaitMarginMs;
+  while (Playing() && SDL_GetTicks64() < deadline) {
     platform_.PumpEvents();
     SDL_Delay(5);
   }
+  Stop();
 }
 
 void MixerSound::Stop() {

@@ -30,6 +30,16 @@ class SoundPlayer {
 // How long a wave image plays, from its header; 0 when it is not a wave file we can read.
 std::uint32_t WaveDurationMs(std::span<const std::uint8_t> wave);
 
+// The most a sound effect may be: anything longer or bigger is refused, as silently as a missing
+// sound, before the mixer converts it (a few kilobytes declaring 1 Hz would take gigabytes).
+inline constexpr std::uint64_t kMaxSoundEffectMs = 30'000;
+inline constexpr std::uint64_t kMaxSoundEffectBytes = 16u << 20;
+// Whether a wave image is a sound effect the players hear: a wave file within those limits, by its
+// byte rate and by its frames, for the bytes present and for what the header claims.
+bool IsPlayableSoundEffect(std::span<const std::uint8_t> wave);
+// How long a sound effect plays: WaveDurationMs, or 0 for one that is refused.
+std::uint32_t SoundEffectDurationMs(std::span<const std::uint8_t> wave);
+
 // The real player, over SDL2_mixer on one channel.
 class MixerSound : public SoundPlayer {
  public:

@@ -154,6 +154,10 @@ class PokerDiceGame : public GameScreen {
 
   SoundBank sounds_;
   std::unique_ptr<Font> font_;
+  // Narrower letters for panel lines that would not fit, by average letter width.
+  static constexpr int kWidestCondensedLetter = 7;
+  std::array<std::unique_ptr<Font>, kWidestCondensedLetter + 1> condensedFonts_;
+  const Font& PanelFontFor(const std::string& line);
   std::array<std::unique_ptr<Bitmap>, 216> pictures_;
   // Backgrounds saved at the first paint, by item.
   std::unique_ptr<Bitmap> panelBack_;

@@ -200,9 +200,27 @@ void PokerDiceGame::DrawPanel() {
   ClearPanel();
   const int count = std::clamp(MessageLineCount, 0, kPanelLineCount);
   for (int i = 0; i < count; ++i) {
-    DrawCentredText(kMessagePanel.left, kMessagePanel.width, kPanelFirstLineTop + kPanelLineStep * i,
-                    MessageLines[static_cast<std::size_t>(i)], kPanelTextColour);
+    const std::string& line = MessageLines[static_cast<std::size_t>(i)];
+    const Font& font = PanelFontFor(line);
+    if (line.empty()) continue;
+    const int x = kMessagePanel.left + (kMessagePanel.width - font.TextWidth(line)) / 2;
+    ScreenPainter().Text({x, kPanelFirstLineTop + kPanelLineStep * i}, line, font, ToRgb(kPanelTextColour));
   }
+}
+
+// A line too wide for the marble (a long name, the grant of 5,000 coins) is drawn in narrower
+// letters: spilling over the frame, it would stay there when the panel is cleared.
+const Font& PokerDiceGame::PanelFontFor(const std::string& line) {
+  constexpr int kMargin = 6;
+  const int room = kMessagePanel.width - 2 * kMargin;
+  if (font_->TextWidth(line) <= room) return *font_;
+  for (int average = kWidestCondensedLetter; average >= 3; --average) {
+    std::unique_ptr<Font>& narrow = condensedFonts_[static_cast<std::size_t>(average)];
+    if (!narrow)
+      narrow = std::make_unique<Font>(FontDescription{"Times New Roman", kTextHeight, average, kTextWeight});
+    if (narrow->TextWidth(line) <= room) return *narrow;
+  }
+  return *condensedFonts_[3];
 }
 
 void PokerDiceGame::ClearPanel() {

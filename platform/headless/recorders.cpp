@@ -12,7 +12,7 @@ void RecordingSound::Play(std::span<const std::uint8_t> /*wave*/, std::string_vi
 
 void RecordingSound::PlayAndWait(std::span<const std::uint8_t> wave, std::string_view name) {
   records_.push_back({SoundRecord::Kind::PlayAndWait, std::string(name)});
-  const std::uint32_t length = WaveDurationMs(wave);
+  const std::uint32_t length = SoundEffectDurationMs(wave);
   if (length > 0) platform_.SleepUntil(platform_.Ticks() + length);
 }
 

@@ -30,6 +30,10 @@ void PutLittle(Bytes8& bytes, std::uint32_t value, int count) {
   for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+Bytes8 Prefix(const Bytes8& bytes, std::size_t size) {
+  return {bytes.begin(), bytes.begin() + size};
+}
+
 // An 8-bit mono PCM wave of `samples` samples at 8000 Hz; `claimed` overrides the data size.
 Bytes8 Wave(std::uint32_t samples, std::optional<std::uint32_t> claimed = {}) {
   Bytes8 w = {'R', 'I', 'F', 'F'};
@@ -48,14 +52,31 @@ Bytes8 Wave(std::uint32_t samples, std::optional<std::uint32_t> claimed = {}) {
   return w;
 }
 
+// The same wave declaring another sample rate and byte rate, as a hostile file would.
+Bytes8 Retimed(Bytes8 wave, std::uint32_t framesPerSecond, std::uint32_t bytesPerSecond) {
+  for (int i = 0; i < 4; ++i) {
+    wave[24 + i] = static_cast<std::uint8_t>(framesPerSecond >> (8 * i));
+    wave[28 + i] = static_cast<std::uint8_t>(bytesPerSecond >> (8 * i));
+  }
+  return wave;
+}
+
+// A chunk of `size` bytes before the data, whose step `8 + size` wraps to nothing in 32 bits.
+Bytes8 WithChunkBeforeData(std::uint32_t size) {
+  const Bytes8 good = Wave(800);
+  Bytes8 w = Prefix(good, 36);
+  for (char c : std::string("junk")) w.push_back(static_cast<std::uint8_t>(c));
+  PutLittle(w, size, 4);
+  w.insert(w.end(), good.begin() + 36, good.end());
+  return w;
+}
+
 Bytes8 RandomBytes(std::size_t size, std::uint32_t seed) {
   std::mt19937 random(seed);
   Bytes8 bytes(size);
   for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
   return bytes;
 }
-
-Bytes8 Prefix(const Bytes8& bytes, std::size_t size) { return {bytes.begin(), bytes.begin() + size}; }
 
 struct BrokenWave {
   const char* name;
@@ -75,13 +96,19 @@ std::vector<BrokenWave> BrokenWaves() {
       {"data size beyond the file", Wave(80, 50'000'000u), 10},
       {"data size near 4 GB", Wave(80, 0xFFFFFFF0u), 10},
       {"random bytes", RandomBytes(5000, 7), 0},
-      {"random bytes after a RIFF WAVE header", [] {
+      {"random bytes after a RIFF WAVE header",
+       [] {
          Bytes8 w = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
          const Bytes8 noise = RandomBytes(3000, 8);
          w.insert(w.end(), noise.begin(), noise.end());
          return w;
-       }(), 0},
+       }(),
+       0},
       {"huge", Wave(4'000'000), 500'000},
+      {"20 KB declaring 1 Hz", Retimed(Wave(20'000), 1, 1), 20'000'000},
+      {"20 KB declaring 1 Hz with a byte rate of 8000", Retimed(Wave(20'000), 1, 8000), 2500},
+      {"a chunk size that wraps the step to 0", WithChunkBeforeData(0xFFFFFFF8u), 0},
+      {"a chunk size that wraps the step to 0 after padding", WithChunkBeforeData(0xFFFFFFF7u), 0},
       {"whole", good, 100},
   };
 }
@@ -98,6 +125,39 @@ TEST(WaveFaultTest, LengthsOfBrokenWavesStayInsideTheirBytes) {
     std::copy(wave.bytes.begin(), wave.bytes.end(), copy.get());
     EXPECT_EQ(WaveDurationMs({copy.get(), wave.bytes.size()}), wave.durationMs) << wave.name;
   }
+}
+
+// Only what a sound effect can be reaches the mixer: the limits are 30 seconds however the
+// header counts it, and 16 MB of samples present or claimed.
+TEST(WaveFaultTest, WavesBeyondASoundEffectAreRefused) {
+  const struct {
+    const char* name;
+    Bytes8 bytes;
+    bool playable;
+  } cases[] = {
+      {"a tenth of a second", Wave(800), true},
+      {"30 seconds", Wave(240'000), true},
+      {"31 seconds", Wave(248'000), false},
+      {"20 KB declaring 1 Hz", Retimed(Wave(20'000), 1, 1), false},
+      {"declaring 1 Hz with a byte rate of 8000", Retimed(Wave(20'000), 1, 8000), false},
+      {"a byte rate of 1 at 8000 Hz", Retimed(Wave(20'000), 8000, 1), false},
+      {"no sample rate", Retimed(Wave(800), 0, 8000), false},
+      {"a data size of 50 MB claimed", Wave(80, 50'000'000u), false},
+      {"no data", Wave(0), false},
+      {"a chunk size that wraps the step", WithChunkBeforeData(0xFFFFFFF8u), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPlayableSoundEffect(c.bytes), c.playable) << c.name;
+}
+
+// The real player refuses the 1 Hz wave before the mixer converts it to a gigabyte.
+TEST(WaveFaultTest, TheMixerRefusesA1HzWaveAtOnce) {
+  HeadlessPlatform platform;
+  MixerAudio audio;
+  MixerSound sound(platform, audio);
+  const auto start = std::chrono::steady_clock::now();
+  sound.PlayAndWait(Retimed(Wave(20'000), 1, 1), "laugh.wav");
+  EXPECT_FALSE(sound.Playing());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 // Shut The Box loads all its waves when it opens and plays them through a throw and the turns
@@ -131,7 +191,8 @@ TEST_P(BrokenWaveGameTest, TheGamePlaysOn) {
   EXPECT_EQ(SavedPreferences(), held);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, BrokenWaveGameTest, ::testing::Range(std::size_t{0}, BrokenWaves().size()));
+INSTANTIATE_TEST_SUITE_P(EveryKind, BrokenWaveGameTest,
+                         ::testing::Range(std::size_t{0}, BrokenWaves().size()));
 
 // The real player on SDL's silent driver: a broken wave starts nothing or plays what it has, and
 // a wait for it ends.
@@ -140,9 +201,9 @@ TEST(WaveFaultTest, TheMixerPlayerTakesEveryBrokenWave) {
   MixerAudio audio;
   MixerSound sound(platform, audio);
   for (const BrokenWave& wave : BrokenWaves()) {
-    // The huge one would play for minutes in real time. SDL sets aside the size a header claims
-    // before reading, which for 4 GB takes AddressSanitizer seconds; the program itself is quick.
-    if (wave.durationMs > 2000 || wave.name == std::string("data size near 4 GB")) continue;
+    // Those too long or too big for a sound effect are refused before the mixer sees them; the
+    // rest play, and a long one would play for seconds in real time.
+    if (IsPlayableSoundEffect(wave.bytes) && wave.durationMs > 2000) continue;
     const auto start = std::chrono::steady_clock::now();
     sound.PlayAndWait(wave.bytes, wave.name);
     sound.Play(wave.bytes, wave.name);
@@ -271,7 +332,8 @@ TEST_F(NoAudioDeviceTest, SoundsAreSilentAndTheSequencerSaysSo) {
   sound.PlayAndWait(Wave(8000), "a second");
   sound.Play(Wave(800), "short");
   EXPECT_FALSE(sound.Playing());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900)) << "nothing to wait for";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900))
+      << "nothing to wait for";
   EXPECT_FALSE(audio.IsOpen());
   EXPECT_FALSE(audio.Error().empty());
 
@@ -308,8 +370,8 @@ TEST(HelpFaultTest, EachMissingPieceIsReportedWithWhereTheHelpWasLookedFor) {
     BrowserHelp help(host.Platform());
     help.SetOpener(c.opener);
     const bool reported = *c.problem != '\0';
-    for (const HelpRequest& request : {HelpRequest{HelpCommand::Contents, {}},
-                                       HelpRequest{HelpCommand::Keyword, "Shut The Box"}}) {
+    for (const HelpRequest& request :
+         {HelpRequest{HelpCommand::Contents, {}}, HelpRequest{HelpCommand::Keyword, "Shut The Box"}}) {
       if (reported) host.AnswerMessageBox(MessageBoxAnswer::Ok);
       help.Request(request);
     }

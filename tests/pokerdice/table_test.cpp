@@ -151,6 +151,20 @@ TEST_F(TableTest, TheNamesAndCoinsAreCentredAndTheComputersCoinsAreNotShown) {
   EXPECT_EQ(FormatCoins(999), "999");
 }
 
+TEST_F(TableTest, EveryPanelLineStaysOnTheMarbleEvenTheLongestNames) {
+  SetName(shell.prefs.Player1Name, "WWWWWWWW");
+  StartGame();
+  game->MessageLines = {"WWWWWWWW IS FIRST THIS TIME.", "WIZARDLY GENEROSITY", "GRANTS YOU 5,000 GOLD COINS"};
+  game->MessageLineCount = 10;
+  game->DrawPanel();
+  const auto texts = host.DrawsOf(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 3u);
+  for (const DrawRecord& record : texts) {
+    EXPECT_GE(record.target.left, pokerdice::kMessagePanel.left) << record.text;
+    EXPECT_LE(record.target.left + record.target.width, pokerdice::kMessagePanel.Right()) << record.text;
+  }
+}
+
 TEST_F(TableTest, ARollShowsEachDieInFourFramesAndADiscardFadesItInThree) {
   StartGame();
   game->StartPlay();
