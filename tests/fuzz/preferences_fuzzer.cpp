@@ -1,7 +1,7 @@
 // Starts the whole program on the headless backend with the input as "dakto.prf", answers every
 // modal the plain way (OK, No, cancel), takes a short walk (next tip, Shut The Box, a throw,
-// faster, quit) and closes. A well-formed block (at least 1036 bytes, first byte 0) must come back
-// byte for byte, apart from what the start and the walk change.
+// faster, quit; 10,000, a roll, a pass, quit) and closes. A well-formed block (at least 1036 bytes, first
+// byte 0) must come back byte for byte, apart from what the start and the walk change.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +20,9 @@
 namespace dakto::testing {
 namespace {
 
-Point Middle(const HitBox& box) { return {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2}; }
+Point Middle(const HitBox& box) {
+  return {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
+}
 
 const HitBox& Spot(front::FrontAction action) {
   for (const front::FrontSpot& spot : front::kSpots) {
@@ -52,6 +54,7 @@ PreferencesBlock ExpectedAfterWalk(PreferencesBlock block) {
   // The welcome shows once; "faster" takes 10 ms off the delay.
   block.StbShowWelcome = 0;
   block.StbDelay = std::max(kMinDelay, block.StbDelay - 10);
+  block.TenThouShowWelcome = 0;
   return block;
 }
 
@@ -67,6 +70,16 @@ void Walk(ShellDriver& driver) {
   click(Middle(kShutTheBoxSideControls.faster));
   click(Middle(kShutTheBoxSideControls.quit));
   if (driver.Window().Game != nullptr) Fail("Shut The Box did not end");
+  // 10,000: play begins, a roll, a pass, and back to the front. A panel that came up (a
+  // disaster, say) takes the quit click, so the walk answers it with a key and quits again.
+  click(Middle(Spot(front::FrontAction::TenThou)));
+  if (driver.Window().Game == nullptr) Fail("10,000 did not open");
+  for (char32_t key : {U'x', U' ', U'p'}) driver.Send({.kind = Message::Kind::Char, .character = key});
+  for (int tries = 0; tries < 4 && driver.Window().Game != nullptr; ++tries) {
+    click(Middle(kTenThouSideControls.quit));
+    driver.Send({.kind = Message::Kind::Char, .character = U'x'});
+  }
+  if (driver.Window().Game != nullptr) Fail("10,000 did not end");
 }
 
 }  // namespace
@@ -87,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!saved || saved->size() != kPreferencesSize) Fail("the saved file is not one whole block");
   if ((*saved)[0] != 0) Fail("the saved file asks for the setup");
   if (size >= kPreferencesSize && data[0] == 0) {
-    const PreferencesBlock loaded = DecodePreferences(std::span<const std::uint8_t, kPreferencesSize>(data, kPreferencesSize));
+    const PreferencesBlock loaded =
+        DecodePreferences(std::span<const std::uint8_t, kPreferencesSize>(data, kPreferencesSize));
     const PreferencesBytes expected = EncodePreferences(ExpectedAfterWalk(loaded));
     for (std::size_t i = 0; i < kPreferencesSize; ++i) {
       if ((*saved)[i] != expected[i]) {

@@ -17,11 +17,14 @@
 #include "app/front_geometry.h"
 #include "app/preferences_file.h"
 #include "app/side_controls.h"
+#include "games/pokerdice/pokerdice_game.h"
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
+#include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_geometry.h"
 #include "platform/files.h"
 #include "tests/soak/shell_driver.h"
+#include "tests/soak/tenthou_watch.h"
 
 namespace dakto::testing {
 namespace {
@@ -49,7 +52,8 @@ void AddOutline(std::vector<Point>& points, std::span<const Point> outline) {
 
 std::vector<Point> SideControlPoints(const SideControlHits& hits) {
   std::vector<Point> points;
-  for (const HitBox& box : {hits.quit, hits.faster, hits.slower, hits.music, hits.musicFile, hits.sound, hits.help}) {
+  for (const HitBox& box :
+       {hits.quit, hits.faster, hits.slower, hits.music, hits.musicFile, hits.sound, hits.help}) {
     AddEdges(points, box);
   }
   return points;
@@ -83,7 +87,8 @@ struct ShutTheBoxWatch {
       int throwSum = 0;
       for (int n = 1; n <= 9; ++n) throwSum += g.BoxInThrow[n] ? n : 0;
       const int diceTotal = g.TwoDice ? g.Die1 + g.Die2 : g.Die1;
-      if (throwSum > diceTotal) fault << "boxes worth " << throwSum << " shut on a throw of " << diceTotal << "; ";
+      if (throwSum > diceTotal)
+        fault << "boxes worth " << throwSum << " shut on a throw of " << diceTotal << "; ";
     }
     for (int p = 1; p <= 2; ++p) {
       if (g.TurnScore[p] < 0 || g.TotalScore[p] < 0) fault << "player " << p << " has a negative score; ";
@@ -131,6 +136,7 @@ class Soak {
   std::vector<ScreenCheck> screens_;
   std::unique_ptr<ShellDriver> driver_;
   ShutTheBoxWatch stbWatch_;
+  TenThouWatch tenThouWatch_;
   std::uint64_t modals_ = 0;
   std::uint64_t sessions_ = 0;
   bool burst_ = false;
@@ -148,17 +154,31 @@ std::vector<ScreenCheck> Soak::MakeScreens() {
     AddEdges(stb, box);
   }
 
-  std::vector<Point> tenThou;
+  std::vector<Point> tenThou = SideControlPoints(kTenThouSideControls);
   for (const tenthou::PaneOutline& pane : tenthou::kPaneOutlines) AddOutline(tenThou, pane.points);
+  for (const HitBox& box : {tenthou::kPanelPlay, tenthou::kPanelResetPlayers, tenthou::kPanelQuit,
+                            tenthou::kSeats[0].plateHit, tenthou::kSeats[1].plateHit}) {
+    AddEdges(tenThou, box);
+  }
 
   const auto noGame = [](TDaktoWindow&) { return false; };
   const auto nothing = [](TDaktoWindow&) { return std::string(); };
   return {
       {ScreenKind::FrontScreen, "front", front, noGame, nothing},
-      {ScreenKind::ShutTheBoxScreen, "Shut The Box", stb, [](TDaktoWindow& w) { return w.Game != nullptr; },
+      {ScreenKind::ShutTheBoxScreen, "Shut The Box", stb,
+       [](TDaktoWindow& w) { return w.GameAs<ShutTheBoxGame>() != nullptr; },
        [this](TDaktoWindow& w) { return stbWatch_.Check(*w.GameAs<ShutTheBoxGame>()); }},
-      {ScreenKind::TenThouScreen, "10,000", tenThou, noGame, nothing},
-      {ScreenKind::PokerDiceScreen, "Poker Dice", {}, noGame, nothing},
+      {ScreenKind::TenThouScreen, "10,000", tenThou,
+       [](TDaktoWindow& w) { return w.GameAs<TenThouGame>() != nullptr; },
+       [this](TDaktoWindow& w) {
+         return tenThouWatch_.Check(*w.GameAs<TenThouGame>(), driver_->Platform().Screen(), w.PlayOrigin);
+       }},
+      // Poker Dice's own checks come with that game; here only its game object is followed.
+      {ScreenKind::PokerDiceScreen,
+       "Poker Dice",
+       {},
+       [](TDaktoWindow& w) { return w.GameAs<PokerDiceGame>() != nullptr; },
+       nothing},
   };
 }
 
@@ -167,13 +187,14 @@ void Soak::StartSession(const std::vector<std::uint8_t>* saved) {
   driver_ = std::make_unique<ShellDriver>(&random_);
   ++sessions_;
   stbWatch_ = {};
-  driver_->WriteFile("tune.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+  tenThouWatch_ = {};
+  driver_->WriteFile("tune.mid", {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0, 0,    1,    0,
+                                  96,  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
   driver_->WriteFile("noise.mid", {'R', 'I', 'F', 'F', 1, 2, 3});
   std::filesystem::create_directory(driver_->PathOf("folder.mid"));
-  driver_->Platform().Answerer().SetChooserPaths(
-      {driver_->PathOf("tune.mid"), "tune.mid", driver_->PathOf("noise.mid"), driver_->PathOf("folder.mid"),
-       driver_->PathOf("missing.mid"), ""});
+  driver_->Platform().Answerer().SetChooserPaths({driver_->PathOf("tune.mid"), "tune.mid",
+                                                  driver_->PathOf("noise.mid"), driver_->PathOf("folder.mid"),
+                                                  driver_->PathOf("missing.mid"), ""});
   if (saved != nullptr) driver_->WriteFile("dakto.prf", *saved);
   driver_->Platform().Resize({800 + static_cast<int>(Below(400)), 600 + static_cast<int>(Below(300))});
   driver_->Start();
@@ -207,9 +228,10 @@ void Soak::RandomEvent() {
     Deliver({.kind = Message::Kind::MouseMove, .point = RandomPoint(*screen)});
   } else if (pick < 930) {
     // Keys the program reacts to, and some it does not.
-    static constexpr char32_t kKeys[] = {U'+', U'=', U'-', U'_', U'S', U's', U' ', U'1', U'2', U'3', U'4',
-                                         U'5', U'6', U'7', U'8', U'9', U'0', U'a', U'Q', U'\r', U'\x1b',
-                                         U'\t', U'\b', U'\0', U'\u00e9', U'\U0001F3B2'};
+    static constexpr char32_t kKeys[] = {U'+',  U'=',  U'-',  U'_',      U'S',          U's',  U' ',
+                                         U'1',  U'2',  U'3',  U'4',      U'5',          U'6',  U'7',
+                                         U'8',  U'9',  U'0',  U'a',      U'Q',          U'\r', U'\x1b',
+                                         U'\t', U'\b', U'\0', U'\u00e9', U'\U0001F3B2', U'P',  U'p'};
     Deliver({.kind = Message::Kind::Char, .character = kKeys[Below(std::size(kKeys))]});
   } else if (pick < 960) {
     Deliver({.kind = Message::Kind::KeyDown, .key = static_cast<Key>(Below(13)), .shift = Below(2) == 0});
@@ -269,18 +291,21 @@ std::string Soak::CheckInvariants() {
     const bool exists = screen.gameExists(window);
     if (screen.kind == window.ActiveScreen) {
       known = true;
-      if (screen.kind != ScreenKind::FrontScreen && !exists) fault << screen.name << " is shown without its game; ";
+      if (screen.kind != ScreenKind::FrontScreen && !exists)
+        fault << screen.name << " is shown without its game; ";
       if (exists) fault << screen.invariant(window);
     } else if (exists) {
       fault << "the " << screen.name << " game exists off its screen; ";
     }
   }
   if (!known) fault << "an unknown screen is shown; ";
-  for (const std::int32_t delay : {window.Prefs.StbDelay, window.Prefs.TenThouDelay, window.Prefs.PokerDelay}) {
+  for (const std::int32_t delay :
+       {window.Prefs.StbDelay, window.Prefs.TenThouDelay, window.Prefs.PokerDelay}) {
     if (delay < kMinDelay || delay > kMaxDelay) fault << "a delay is " << delay << "; ";
   }
   // Files are opened by bare name, so a chooser that wandered off must have come back.
-  if (CurrentDirectory() != driver_->WorkDir()) fault << "the working directory moved to " << CurrentDirectory() << "; ";
+  if (CurrentDirectory() != driver_->WorkDir())
+    fault << "the working directory moved to " << CurrentDirectory() << "; ";
   if (driver_->Platform().Answerer().OpenNow() != 0) fault << "a modal is still open; ";
   if (driver_->Platform().Scripted().AnswersLeft() != 0) fault << "a modal answer was never used; ";
   for (const std::string& what : driver_->Platform().ModalFaults()) fault << "modal fault: " << what << "; ";
@@ -308,7 +333,8 @@ std::string Soak::CompareSaved(PreferencesBlock held, std::vector<std::uint8_t>&
 std::optional<std::vector<std::uint8_t>> FirstFile(std::uint64_t seed) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(DAKTO_SOURCE_DIR "/tests/fuzz/corpus", error)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(DAKTO_SOURCE_DIR "/tests/fuzz/corpus", error)) {
     files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
@@ -380,7 +406,10 @@ TEST(SoakTest, TheShutTheBoxChecksCatchEachBrokenState) {
        }},
       {"a die showing 7", [](ShutTheBoxGame& g) { g.Die2 = 7; }},
       {"a negative turn score", [](ShutTheBoxGame& g) { g.TurnScore[2] = -1; }},
-      {"a total that fell", [](ShutTheBoxGame& g) { g.TotalScore = {0, 20, 30}; }},
+      {"a total that fell",
+       [](ShutTheBoxGame& g) {
+         g.TotalScore = {0, 20, 30};
+       }},
   };
   for (const auto& c : cases) {
     auto boxShut = game.BoxShut, boxInThrow = game.BoxInThrow;
@@ -407,6 +436,59 @@ TEST(SoakTest, TheShutTheBoxChecksCatchEachBrokenState) {
   EXPECT_EQ(watch.Check(game), "");
 }
 
+// The 10,000 checks see each kind of broken state, and only those.
+TEST(SoakTest, TheTenThouChecksCatchEachBrokenState) {
+  ShellDriver driver;
+  driver.Start();
+  driver.Send({.kind = Message::Kind::LeftDown, .point = driver.Client({100, 75})});
+  ASSERT_NE(driver.Window().GameAs<TenThouGame>(), nullptr);
+  TenThouGame& game = *driver.Window().GameAs<TenThouGame>();
+  driver.Send({.kind = Message::Kind::Char, .character = U'x'});  // the opening panel goes
+  ASSERT_FALSE(game.PanelShown);
+  const Bitmap& screen = driver.Platform().Screen();
+  const Point origin = driver.Window().PlayOrigin;
+  // A roll of six that the watch has seen, then one change to the state.
+  game.DieValue = {0, 1, 5, 2, 3, 4, 6};
+  game.OnTable = {false, true, true, true, true, true, true};
+  game.FirstRollOfTurn = false;
+  const tenthou::TenThouState rolled = game;
+  const struct {
+    const char* name;
+    std::function<void(TenThouGame&)> breakIt;
+  } cases[] = {
+      {"a score off the 50s", [](TenThouGame& g) { g.TotalScore[2] = 120; }},
+      {"a negative total", [](TenThouGame& g) { g.TotalScore[1] = -50; }},
+      {"a die on the table set aside", [](TenThouGame& g) { g.InPlay[3] = false; }},
+      {"a turn score from nowhere", [](TenThouGame& g) { g.TurnScore[g.Current()] = 50; }},
+      {"a take scored twice",
+       [](TenThouGame& g) {
+         g.InPlay[2] = g.OnTable[2] = false;
+         g.TakeHistory.Record(24);
+         g.TurnScore[g.Current()] = 100;
+       }},
+      {"a panel's flag without the panel", [](TenThouGame& g) { g.DisasterPending = true; }},
+      {"the panel drawn but not shown", [](TenThouGame& g) { g.ShowPanel(), g.PanelShown = false; }},
+  };
+  for (const auto& c : cases) {
+    static_cast<tenthou::TenThouState&>(game) = rolled;
+    game.HidePanel();
+    game.DisasterPending = false;
+    TenThouWatch watch;
+    EXPECT_EQ(watch.Check(game, screen, origin), "") << c.name << ": the state before";
+    c.breakIt(game);
+    EXPECT_NE(watch.Check(game, screen, origin), "") << c.name;
+  }
+  // A take of the 5 scores its 50 and passes.
+  static_cast<tenthou::TenThouState&>(game) = rolled;
+  game.HidePanel();
+  TenThouWatch watch;
+  watch.Check(game, screen, origin);
+  game.TakeCombination(tenthou::kSingle5);
+  EXPECT_EQ(watch.Check(game, screen, origin), "");
+  game.UndoTake(tenthou::kSingle5);
+  EXPECT_EQ(watch.Check(game, screen, origin), "");
+}
+
 TEST(SoakTest, RandomInputKeepsEveryScreenConsistentAndSavesWhatItHeld) {
   const std::uint64_t events = EnvNumber("DAKTO_SOAK_EVENTS", 100000);
   const std::uint64_t seed = EnvNumber("DAKTO_SOAK_SEED", 1);
@@ -414,8 +496,8 @@ TEST(SoakTest, RandomInputKeepsEveryScreenConsistentAndSavesWhatItHeld) {
   const std::string fault = soak.Run(events);
   EXPECT_EQ(fault, "");
   std::cout << "soak: seed " << seed << ", " << events << " events, " << soak.Sessions() << " starts, "
-            << soak.ModalsAnswered() << " modals answered; events on the front screen "
-            << soak.EventsOn()[0] << ", on Shut The Box " << soak.EventsOn()[1] << "\n";
+            << soak.ModalsAnswered() << " modals answered; events on the front screen " << soak.EventsOn()[0]
+            << ", on Shut The Box " << soak.EventsOn()[1] << ", on 10,000 " << soak.EventsOn()[2] << "\n";
 }
 
 }  // namespace
