@@ -18,11 +18,13 @@
 #include "app/preferences_file.h"
 #include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
+#include "games/pokerdice/pokerdice_geometry.h"
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_geometry.h"
 #include "platform/files.h"
+#include "tests/soak/pokerdice_watch.h"
 #include "tests/soak/shell_driver.h"
 #include "tests/soak/tenthou_watch.h"
 
@@ -137,6 +139,7 @@ class Soak {
   std::unique_ptr<ShellDriver> driver_;
   ShutTheBoxWatch stbWatch_;
   TenThouWatch tenThouWatch_;
+  PokerDiceWatch pokerWatch_;
   std::uint64_t modals_ = 0;
   std::uint64_t sessions_ = 0;
   bool burst_ = false;
@@ -161,6 +164,22 @@ std::vector<ScreenCheck> Soak::MakeScreens() {
     AddEdges(tenThou, box);
   }
 
+  std::vector<Point> poker = SideControlPoints(kPokerDiceSideControls);
+  for (const HitBox& box : {pokerdice::kPlayOption, pokerdice::kResetPlayersOption, pokerdice::kQuitOption,
+                            pokerdice::kRollCandle, pokerdice::kPassCandle, pokerdice::kNameHitBoxes[1],
+                            pokerdice::kNameHitBoxes[2], pokerdice::kOptionsPlateHitBox,
+                            pokerdice::FindSideControl(pokerdice::kAcesWildControl)->hitBox}) {
+    AddEdges(poker, box);
+  }
+  for (int die = 1; die <= pokerdice::kDiceCount; ++die) AddEdges(poker, pokerdice::BigDieHitBox(die));
+  for (int rod = 1; rod <= pokerdice::kRodCount; ++rod) {
+    AddEdges(poker, pokerdice::BetDigitHitBox(rod));
+    for (int place = 1; place <= pokerdice::kBeadPlaceCount; ++place) {
+      const HitBox bead = pokerdice::BeadHitBox(rod, place);
+      poker.push_back({(bead.x1 + bead.x2) / 2, (bead.y1 + bead.y2) / 2});
+    }
+  }
+
   const auto noGame = [](TDaktoWindow&) { return false; };
   const auto nothing = [](TDaktoWindow&) { return std::string(); };
   return {
@@ -173,12 +192,9 @@ std::vector<ScreenCheck> Soak::MakeScreens() {
        [this](TDaktoWindow& w) {
          return tenThouWatch_.Check(*w.GameAs<TenThouGame>(), driver_->Platform().Screen(), w.PlayOrigin);
        }},
-      // Poker Dice's own checks come with that game; here only its game object is followed.
-      {ScreenKind::PokerDiceScreen,
-       "Poker Dice",
-       {},
+      {ScreenKind::PokerDiceScreen, "Poker Dice", poker,
        [](TDaktoWindow& w) { return w.GameAs<PokerDiceGame>() != nullptr; },
-       nothing},
+       [this](TDaktoWindow& w) { return pokerWatch_.Check(*w.GameAs<PokerDiceGame>(), w.Prefs); }},
   };
 }
 
@@ -497,7 +513,8 @@ TEST(SoakTest, RandomInputKeepsEveryScreenConsistentAndSavesWhatItHeld) {
   EXPECT_EQ(fault, "");
   std::cout << "soak: seed " << seed << ", " << events << " events, " << soak.Sessions() << " starts, "
             << soak.ModalsAnswered() << " modals answered; events on the front screen " << soak.EventsOn()[0]
-            << ", on Shut The Box " << soak.EventsOn()[1] << ", on 10,000 " << soak.EventsOn()[2] << "\n";
+            << ", on Shut The Box " << soak.EventsOn()[1] << ", on 10,000 " << soak.EventsOn()[2]
+            << ", on Poker Dice " << soak.EventsOn()[3] << "\n";
 }
 
 }  // namespace
