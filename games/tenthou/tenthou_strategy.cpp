@@ -1,6 +1,8 @@
 // The computer's levels and the check that keeps any level within the rules.
 #include "games/tenthou/tenthou_strategy.h"
 
+#include "games/tenthou/tenthou_mage.h"
+
 namespace dakto::tenthou {
 
 namespace {
@@ -22,9 +24,10 @@ std::unique_ptr<TenThouStrategy> MakeStrategy(ComputerLevel level) {
     case ComputerLevel::None:
       return nullptr;
     case ComputerLevel::Apprentice:
-    case ComputerLevel::Mage:    // plays as the APPRENTICE until it has a way of its own
-    case ComputerLevel::Wizard:  // likewise
+    case ComputerLevel::Wizard:  // plays as the APPRENTICE until it has a way of its own
       return std::make_unique<ApprenticeStrategy>();
+    case ComputerLevel::Mage:
+      return std::make_unique<MageStrategy>();
   }
   return nullptr;
 }
