@@ -210,9 +210,12 @@ void TDaktoWindow::NextTip() {
 
 int TDaktoApp::Run() {
   TDaktoWindow window(platform_);
+  // A lost display ends the process from inside Xlib: the preferences are written first.
+  platform_.SetSaveBeforeExit([&window] { window.WritePreferences(); });
   platform_.ShowWindow();
   platform_.Invalidate();
   const int status = RunMessageLoop(platform_, window);
+  platform_.SetSaveBeforeExit(nullptr);
   return status;
 }
 

@@ -22,7 +22,7 @@ struct Message {
     Size,         // the client area changed to `size`
     Paint,        // the window must be drawn again
     MusicNotify,  // the music device finished a play: `code`
-    Close,        // the close box, or SIGTERM or SIGINT
+    Close,        // the close box, SIGTERM, SIGINT or SIGHUP (Platform::RequestClose)
   };
   Kind kind = Kind::Paint;
   Point point;

@@ -11,7 +11,9 @@ bool DispatchOne(Platform& platform, WindowProcedure& window, bool& didSomething
     const Message message = queue.Take();
     switch (message.kind) {
       case Message::Kind::Close:
-        return !window.CanClose();
+        if (window.CanClose()) return false;
+        platform.CancelCloseRequest();
+        return true;
       case Message::Kind::Paint:
         platform.Invalidate();
         return true;

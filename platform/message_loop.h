@@ -11,7 +11,7 @@ class WindowProcedure {
   // Input, size and music messages.
   virtual void HandleMessage(const Message& message) = 0;
   virtual void Paint() = 0;
-  // The close box, SIGTERM or SIGINT: true lets the window close and the program end.
+  // The close box, SIGTERM, SIGINT or SIGHUP: true lets the window close and the program end.
   virtual bool CanClose() = 0;
 };
 

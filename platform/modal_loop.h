@@ -25,7 +25,7 @@ enum class ModalEnd { Done, Cancelled };
 // Runs a modal view until it is done. The window is shown first if it is not yet; the window
 // behind is repainted by its own Paint whenever it needs it and the view is drawn on top; the
 // view takes the mouse and key messages; size and music messages still go to the window.
-// A Close message (close box, SIGTERM) ends the view with Cancelled and stays queued, so the
+// A Close message (close box, a close signal) ends the view with Cancelled and stays queued, so the
 // main loop closes the window once the handler that opened the view returns; a view opened while
 // a Close waits is cancelled at once. Cancelled too when no input can ever come (headless).
 ModalEnd RunModalLoop(Platform& platform, ModalView& view, const char* what);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,31 @@ class Platform {
   virtual bool WaitForInput() = 0;
   MessageQueue& Queue() { return queue_; }
 
+  // A request to end the program: the close box, SIGTERM, SIGINT, SIGHUP or a display that went
+  // away while SDL could still say so. The player asked to leave, so everything queued before it
+  // is dropped and one Close message is left for the message loop, which runs CanClose. From
+  // then on every wait returns at once and no new sound starts, so the handler that is running
+  // (a throw, a computer's turn, a winner blinking) finishes its state changes in microseconds.
+  void RequestClose() {
+    closeRequested_ = true;
+    queue_ = MessageQueue();
+    queue_.Post({.kind = Message::Kind::Close});
+  }
+  bool CloseRequested() const { return closeRequested_; }
+  // The window refused to close: waits and sounds take their time again.
+  void CancelCloseRequest() { closeRequested_ = false; }
+
+  // What must be kept when the process is about to end with no way back to the message loop
+  // (the X connection is lost and Xlib ends the process). It must draw nothing. Set by whoever
+  // runs the main window, cleared when the window goes.
+  void SetSaveBeforeExit(std::function<void()> save) { saveBeforeExit_ = std::move(save); }
+  // Runs it once.
+  void SaveBeforeExit() {
+    std::function<void()> save = std::move(saveBeforeExit_);
+    saveBeforeExit_ = nullptr;
+    if (save) save();
+  }
+
   // Asks for a paint message once the queue has nothing else.
   void Invalidate() { paintPending_ = true; }
   bool PaintPending() const { return paintPending_; }
@@ -97,6 +123,8 @@ class Platform {
   MessageQueue queue_;
   bool paintPending_ = false;
   WindowProcedure* window_ = nullptr;
+  bool closeRequested_ = false;
+  std::function<void()> saveBeforeExit_;
 };
 
 }  // namespace dakto

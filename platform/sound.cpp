@@ -100,6 +100,8 @@ MixerSound::~MixerSound() {
 }
 
 bool MixerSound::Start(std::span<const std::uint8_t> wave) {
+  // Once the player has asked to close, nothing new is heard.
+  if (platform_.CloseRequested()) return false;
   // A wave too long or too big for a sound effect is not loaded at all.
   if (wave.empty() || !IsPlayableSoundEffect(wave) || !audio_.Open()) {
     return false;
@@ -128,6 +130,7 @@ void MixerSound::PlayAndWait(std::span<const std::uint8_t> wave, std::string_vie
   const std::uint64_t deadline = SDL_GetTicks64() + LongestPlayMs(ReadWaveShape(wave)) + kWaitMarginMs;
   while (Playing() && SDL_GetTicks64() < deadline) {
     platform_.PumpEvents();
+    if (platform_.CloseRequested()) return Stop();
     SDL_Delay(5);
   }
   Stop();

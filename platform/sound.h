@@ -22,7 +22,8 @@ class SoundPlayer {
   // Starts the sound and returns at once; a sound already playing is cut off.
   virtual void Play(std::span<const std::uint8_t> wave, std::string_view name) = 0;
   // Plays the sound and returns when it has ended. The system's input is moved into the queue
-  // meanwhile without being handled, as during a timed wait.
+  // meanwhile without being handled, as during a timed wait. A close request cuts the sound off
+  // and returns at once; after one, neither play starts anything.
   virtual void PlayAndWait(std::span<const std::uint8_t> wave, std::string_view name) = 0;
   virtual void Stop() = 0;
 };

@@ -19,7 +19,29 @@ void HeadlessPlatform::SetFaultHandler(std::function<void(const std::string&)> h
   onFault_ = std::move(handler);
 }
 
+bool HeadlessPlatform::CloseDue() const {
+  return closeAt_.has_value() && static_cast<std::int32_t>(*closeAt_ - ticks_) <= 0;
+}
+
+void HeadlessPlatform::PumpEvents() {
+  if (!CloseDue()) return;
+  closeAt_.reset();
+  RequestClose();
+}
+
+bool HeadlessPlatform::WaitForInput() {
+  if (queue_.Empty() && !paintPending_ && idleHook_) idleHook_();
+  if (queue_.Empty() && !paintPending_ && closeAt_.has_value()) {
+    // Idle until the close arrives: the clock moves, but the program waited for nothing.
+    if (!CloseDue()) ticks_ = *closeAt_;
+    PumpEvents();
+  }
+  return !queue_.Empty() || paintPending_;
+}
+
 void HeadlessPlatform::SleepUntil(std::uint32_t deadline) {
+  // A close due before the deadline wakes the sleeper when it arrives.
+  if (closeAt_.has_value() && static_cast<std::int32_t>(*closeAt_ - deadline) < 0) deadline = *closeAt_;
   const auto remaining = static_cast<std::int32_t>(deadline - ticks_);
   if (remaining <= 0) return;
   waits_.push_back(static_cast<std::uint32_t>(remaining));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,13 +32,11 @@ class HeadlessPlatform : public Platform {
   void SetCursor(Cursor cursor) override { cursors_.push_back(cursor); }
   void CaptureMouse() override { captured_ = true; }
   void ReleaseMouse() override { captured_ = false; }
-  void PumpEvents() override {}
+  // Delivers a close scheduled for a time the clock has reached.
+  void PumpEvents() override;
   // With nothing queued, the idle hook (a test looking at the screen, then typing) may post
-  // input; otherwise no input can ever come.
-  bool WaitForInput() override {
-    if (queue_.Empty() && !paintPending_ && idleHook_) idleHook_();
-    return !queue_.Empty() || paintPending_;
-  }
+  // input, or a scheduled close arrives; otherwise no input can ever come.
+  bool WaitForInput() override;
   void SetIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
 
   // Modals are answered by the script unless the real drawn ones are wanted, which then run on
@@ -64,6 +63,9 @@ class HeadlessPlatform : public Platform {
   void ScriptRandom(std::uint32_t value) { scriptedRandom_.push_back(value); }
   std::size_t ScriptedRandomLeft() const { return scriptedRandom_.size(); }
   void Resize(Size clientSize);
+  // A close request (the close box, a signal) arrives when the virtual clock reaches `ticks`:
+  // a wait under way then stops at that moment, as a real one does.
+  void ScheduleClose(std::uint32_t ticks) { closeAt_ = ticks; }
 
   // Records.
   const std::vector<std::uint32_t>& Waits() const { return waits_; }
@@ -75,6 +77,8 @@ class HeadlessPlatform : public Platform {
   void ClearRecords();
 
  private:
+  bool CloseDue() const;
+
   std::uint32_t ticks_;
   bool shown_ = false;
   bool captured_ = false;
@@ -92,6 +96,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> faults_;
   std::function<void(const std::string&)> onFault_;
   std::function<void()> idleHook_;
+  std::optional<std::uint32_t> closeAt_;
 };
 
 }  // namespace dakto

@@ -7,13 +7,20 @@
 namespace dakto {
 
 void RecordingSound::Play(std::span<const std::uint8_t> /*wave*/, std::string_view name) {
+  if (platform_.CloseRequested()) return;
   records_.push_back({SoundRecord::Kind::Play, std::string(name)});
 }
 
 void RecordingSound::PlayAndWait(std::span<const std::uint8_t> wave, std::string_view name) {
+  if (platform_.CloseRequested()) return;
   records_.push_back({SoundRecord::Kind::PlayAndWait, std::string(name)});
-  const std::uint32_t length = SoundEffectDurationMs(wave);
-  if (length > 0) platform_.SleepUntil(platform_.Ticks() + length);
+  const std::uint32_t end = platform_.Ticks() + SoundEffectDurationMs(wave);
+  // As the real player: a close that arrives while the sound plays ends the wait.
+  while (static_cast<std::int32_t>(end - platform_.Ticks()) > 0) {
+    platform_.PumpEvents();
+    if (platform_.CloseRequested()) return;
+    platform_.SleepUntil(end);
+  }
 }
 
 std::uint32_t RecordingMusic::Open(const std::string& path) {

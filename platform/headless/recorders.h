@@ -19,7 +19,7 @@ struct SoundRecord {
 };
 
 // Records the sounds instead of playing them. A sound played to its end takes its length on the
-// virtual clock.
+// virtual clock. After a close request nothing starts, and a close ends a play-and-wait.
 class RecordingSound : public SoundPlayer {
  public:
   explicit RecordingSound(HeadlessPlatform& platform) : platform_(platform) {}

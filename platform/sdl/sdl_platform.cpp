@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
+#include <ctime>
 
 #include "platform/resources.h"
 
@@ -77,10 +77,13 @@ SdlPlatform::SdlPlatform(const char* caption)
   // We draw in software anyway; a plain framebuffer starts faster and takes less memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SIGTERM, SIGINT and SIGHUP are ours (CloseSignals): each becomes a close request at once.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return;
   }
+  lostDisplay_ = std::make_unique<LostDisplayGuard>(*this);
   musicEventType_ = SDL_RegisterEvents(1);
   if (musicEventType_ == static_cast<std::uint32_t>(-1)) musicEventType_ = 0;
   SDL_Rect usable{0, 0, 1024, 768};
@@ -110,6 +113,7 @@ SdlPlatform::~SdlPlatform() {
   if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
   if (wait_ != nullptr) SDL_FreeCursor(wait_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+  lostDisplay_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -126,7 +130,13 @@ void SdlPlatform::SleepUntil(std::uint32_t deadline) {
   // Wake at the exact millisecond the clock reaches the deadline, but at least every 50 ms so
   // the caller can keep the desktop informed.
   const auto wake = start_ + elapsed + std::chrono::milliseconds(std::min<std::int32_t>(remaining, 50));
-  std::this_thread::sleep_until(wake);
+  // The steady clock is the monotonic one. A close signal ends the sleep early (EINTR), so the
+  // caller looks at it at once; the caller's clock check makes up for any other early wake.
+  const auto sinceBoot =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(wake.time_since_epoch()).count();
+  const timespec until{.tv_sec = static_cast<time_t>(sinceBoot / 1'000'000'000),
+                       .tv_nsec = static_cast<long>(sinceBoot % 1'000'000'000)};
+  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
 }
 
 std::uint32_t SdlPlatform::Random() {
@@ -188,13 +198,16 @@ void SdlPlatform::ReleaseMouse() {
 void SdlPlatform::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Translate(event);
+  // After the events, so that the input that came before the signal is dropped with the rest.
+  if (CloseSignals::TakeArrival()) RequestClose();
 }
 
 bool SdlPlatform::WaitForInput() {
   while (queue_.Empty() && !paintPending_) {
     Present();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 250) != 0) Translate(event);
+    // A signal does not wake SDL's wait: look at least every 50 ms.
+    if (SDL_WaitEventTimeout(&event, 50) != 0) Translate(event);
     PumpEvents();
   }
   return true;
@@ -203,7 +216,8 @@ bool SdlPlatform::WaitForInput() {
 void SdlPlatform::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      queue_.Post({.kind = Message::Kind::Close});
+      // The close box, or SDL's word that the display went away.
+      RequestClose();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {

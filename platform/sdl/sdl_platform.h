@@ -8,6 +8,8 @@
 #include "platform/help.h"
 #include "platform/music.h"
 #include "platform/platform.h"
+#include "platform/sdl/close_signals.h"
+#include "platform/sdl/lost_display.h"
 #include "platform/sound.h"
 
 struct SDL_Window;
@@ -58,6 +60,8 @@ class SdlPlatform : public Platform {
   void Translate(const SDL_Event& event);
   void Resized();
 
+  // First of all, so that the signals are ours before SDL starts and stay ours to the end.
+  CloseSignals closeSignals_;
   std::string error_;
   SDL_Window* window_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
@@ -71,6 +75,7 @@ class SdlPlatform : public Platform {
   MixerSound sound_{*this, audio_};
   MixerMusic music_;
   BrowserHelp help_{*this};
+  std::unique_ptr<LostDisplayGuard> lostDisplay_;
 };
 
 }  // namespace dakto

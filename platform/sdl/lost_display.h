@@ -1,0 +1,24 @@
+#pragma once
+
+namespace dakto {
+
+class Platform;
+
+// When the connection to the X server breaks (the server ended, the desktop logged out), Xlib
+// calls its I/O error handler and then ends the process: control never comes back to the
+// message loop. While one of these lives, that handler first keeps what the platform's
+// SaveBeforeExit keeps, then ends the process with status 1, as Xlib would.
+//
+// Does nothing unless SDL drives an X display. Build it after SDL's video has started.
+class LostDisplayGuard {
+ public:
+  explicit LostDisplayGuard(Platform& platform);
+  ~LostDisplayGuard();
+  LostDisplayGuard(const LostDisplayGuard&) = delete;
+  LostDisplayGuard& operator=(const LostDisplayGuard&) = delete;
+
+ private:
+  bool installed_ = false;
+};
+
+}  // namespace dakto

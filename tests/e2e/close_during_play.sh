@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real program in Shut The Box against the computer, at the slowest speed with sound effects
+# on: the player makes the game slower (a change only the save keeps), throws, types twenty box
+# numbers and a space, and at once ends the program one way or another:
+#   sigterm      SIGTERM (a desktop logging out)         exit status 0
+#   sighup       SIGHUP (the terminal is closed)         exit status 0
+#   closebox     the window's close box                  exit status 0
+#   lostdisplay  the X server goes away                  exit status 1
+# The program must end within LIMIT_MS (default 3000; it takes well under half a second, but CI
+# machines are loaded) and leave dakto.prf saved with the slower speed.
+# Usage: close_during_play.sh <dakto> <assets folder> <send_close_box> <way>
+set -u
+program="$1"
+assets="$2"
+close_box="$3"
+way="$4"
+limit_ms="${LIMIT_MS:-3000}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xvfb.sh"
+start_xvfb || exit 1
+work="$(mktemp -d)"
+trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
+cd "$work"
+cp "$assets"/*.wav .
+
+write_zero_preferences 283 190  # StbDelay
+printf '\x01' | dd of=dakto.prf bs=1 seek=276 conv=notrunc status=none  # SoundEffectsOn
+printf '\x01' | dd of=dakto.prf bs=1 seek=282 conv=notrunc status=none  # StbVsComputer
+start_dakto "$program" || exit 1
+click_at 100 350  # the Shut The Box picture
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null
+xdotool key minus  # slower: 190 becomes 200
+sleep 0.3
+xdotool key space
+xdotool type --delay 15 "12345678912345678912"
+xdotool key space
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+sent=$(now_ms)
+case "$way" in
+  sigterm) kill -TERM "$PROGRAM_PID" ;;
+  sighup) kill -HUP "$PROGRAM_PID" ;;
+  closebox) "$close_box" "$WINDOW" || { echo "could not send the close box" >&2; exit 1; } ;;
+  lostdisplay) kill -KILL "$XVFB_PID" ;;
+  *) echo "unknown way: $way" >&2; exit 2 ;;
+esac
+# A watchdog, so that a program that never ends fails the test instead of hanging it.
+( for _ in $(seq 1 200); do sleep 0.1; done; kill -9 "$PROGRAM_PID" 2>/dev/null ) &
+watchdog=$!
+wait "$PROGRAM_PID"
+status=$?
+took=$(( $(now_ms) - sent ))
+kill "$watchdog" 2>/dev/null
+delay=$(od -An -td4 -j283 -N4 dakto.prf | tr -d ' ')
+echo "$way: ended ${took} ms after the close with exit status $status; saved StbDelay $delay"
+expected=0
+[ "$way" = lostdisplay ] && expected=1
+[ "$status" -eq "$expected" ] || { echo "expected exit status $expected (137: it never ended)" >&2; exit 1; }
+[ "$delay" = "200" ] || { echo "the session's slower speed was not saved" >&2; exit 1; }
+(( took <= limit_ms )) || { echo "took longer than $limit_ms ms" >&2; exit 1; }

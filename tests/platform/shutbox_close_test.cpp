@@ -1,0 +1,93 @@
+// Closing the real window while the computer plays Shut The Box: the turn and the game run to
+// their end without waiting, the keys typed meanwhile are not handled, and what the game reached
+// is saved, exactly as if the player had watched to the end and then closed.
+#include <filesystem>
+
+#include "app/preferences_file.h"
+#include "games/shutbox/shutbox_game.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace dakto::testing {
+namespace {
+
+// The real window on a fresh headless host, in the Shut The Box screen against the computer.
+// Two of them start from the same dice.
+class ComputerTurnScene {
+ public:
+  ComputerTurnScene() {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(fs::path(DAKTO_SOURCE_DIR) / "assets")) {
+      if (entry.path().extension() == ".wav") {
+        fs::copy_file(entry.path(), fs::path(host_.WorkDir()) / entry.path().filename());
+      }
+    }
+    PreferencesBlock block = SettledPreferences();
+    block.StbShowWelcome = 0;
+    block.StbVsComputer = 1;
+    host_.WriteFile("dakto.prf", Bytes(block));
+    window_ = std::make_unique<TDaktoWindow>(host_.Platform());
+    host_.Attach(*window_, [this] { return window_->PlayOrigin; });
+    host_.Platform().ShowWindow();
+    host_.Platform().Invalidate();
+    host_.Run();
+    host_.Click(100, 350);  // the Shut The Box picture
+  }
+
+  // The person's last turn of a game they win: only box 1 is open against a throw of 12, so the
+  // space bar ends the turn; the computer, far behind, then plays the round's second turn.
+  void PersonEndsTheLastRound() {
+    ShutTheBoxGame& game = *window_->GameAs<ShutTheBoxGame>();
+    game.BoxShut.fill(true);
+    game.BoxShut[0] = false;
+    game.BoxShut[1] = false;
+    game.BoxInThrow.fill(false);
+    game.DiceThrown = true;
+    game.TwoDice = true;
+    game.Die1 = game.Die2 = 6;
+    game.Player1ToMove = true;
+    game.TurnScore = {0, 1, 0};
+    game.TotalScore = {0, 99, 150};
+    host_.Platform().ClearRecords();
+    start_ = host_.Platform().Ticks();
+    host_.Post({.kind = Message::Kind::Char, .character = U' '});
+  }
+
+  std::vector<std::uint8_t> Saved() {
+    return host_.ReadFile("dakto.prf").value_or(std::vector<std::uint8_t>{});
+  }
+
+  TestHost host_{{800, 600}};
+  std::unique_ptr<TDaktoWindow> window_;
+  std::uint32_t start_ = 0;
+};
+
+TEST(ShutTheBoxClose, DuringTheComputersTurnEndsItWithoutWaitingAndSavesWhatTheGameReached) {
+  // Watched to the end: the computer's turn, the winner and the top scores, then the close box.
+  ComputerTurnScene watched;
+  ASSERT_NE(watched.window_->GameAs<ShutTheBoxGame>(), nullptr);
+  watched.PersonEndsTheLastRound();
+  watched.host_.AnswerMessageBox(MessageBoxAnswer::Ok);  // the top scores after the game
+  watched.host_.Run();
+  ASSERT_GT(watched.host_.Platform().TotalWaited(), 3000u) << "the computer's turn takes seconds";
+  ASSERT_TRUE(watched.host_.Close());
+  const std::vector<std::uint8_t> reference = watched.Saved();
+  const PreferencesFileRead read = ReadPreferencesFile(watched.host_.WorkDir() + "/dakto.prf");
+  ASSERT_EQ(read.status, PreferencesFileRead::Status::Read);
+  ASSERT_EQ(NameText(read.block.StbTopScores[1].name), "PLAYERA") << "the person won and was entered";
+
+  // From the same start, with keys typed behind the space bar and a close 1.5 s into the turn.
+  ComputerTurnScene closed;
+  closed.PersonEndsTheLastRound();
+  for (char32_t key : {U'+', U'+', U' ', U'5', U'4'}) {
+    closed.host_.Post({.kind = Message::Kind::Char, .character = key});
+  }
+  closed.host_.Platform().ScheduleClose(closed.start_ + 1500);
+  EXPECT_FALSE(closed.host_.Run()) << "the window closed";
+  EXPECT_EQ(closed.host_.Platform().Ticks(), closed.start_ + 1500) << "no wait after the close";
+  EXPECT_EQ(closed.host_.Platform().TotalWaited(), 1500u);
+  EXPECT_TRUE(closed.host_.Modals().empty()) << "no top scores shown to a player who left";
+  EXPECT_EQ(closed.Saved(), reference) << "the same game end; the keys typed meanwhile not handled";
+}
+
+}  // namespace
+}  // namespace dakto::testing
