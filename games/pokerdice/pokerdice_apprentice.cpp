@@ -1,5 +1,6 @@
 // The APPRENTICE: asks the detectors in their order and acts on the first that answers.
 #include "app/preferences.h"
+#include "games/pokerdice/pokerdice_levels.h"
 #include "games/pokerdice/pokerdice_strategy.h"
 
 namespace dakto::pokerdice {
@@ -80,8 +81,9 @@ Decision ApprenticeStrategy::Decide(const TurnView& view, const RandomDraw& rand
   return decision;
 }
 
-std::unique_ptr<Strategy> StrategyFor(const PreferencesBlock& /*prefs*/) {
-  // PokerVsMage and PokerVsWizard pick their own strategies here once they are written.
+std::unique_ptr<Strategy> StrategyFor(const PreferencesBlock& prefs) {
+  if (prefs.PokerVsWizard != 0) return std::make_unique<WizardStrategy>();
+  if (prefs.PokerVsMage != 0) return std::make_unique<MageStrategy>();
   return std::make_unique<ApprenticeStrategy>();
 }
 

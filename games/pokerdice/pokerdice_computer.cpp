@@ -18,6 +18,7 @@ void PokerDiceGame::PlayComputerTurn() {
     TurnView view;
     view.dice = Hand2.Dice;
     view.rollsLeft = NumberOfRolls() - RollsMade;
+    view.numberOfRolls = NumberOfRolls();
     view.acesWild = Prefs().AcesWild != 0;
     view.handToBeat = FirstPlayerDone ? &Hand1 : nullptr;
     Wait(20 * Delay());

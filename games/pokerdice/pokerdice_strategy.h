@@ -21,6 +21,9 @@ namespace dakto::pokerdice {
 struct TurnView {
   std::array<std::int32_t, 6> dice{};  // places 1 to 5
   int rollsLeft = 0;
+  // Rolls in each turn of this hand, 2 or 3: what a player who plays first must expect the
+  // other to have.
+  int numberOfRolls = 3;
   bool acesWild = false;
   // The first player's evaluated hand when the computer plays second in the hand, else nullptr.
   const PlayerHand* handToBeat = nullptr;
@@ -52,8 +55,7 @@ class ApprenticeStrategy : public Strategy {
   Decision Decide(const TurnView& view, const RandomDraw& random) override;
 };
 
-// The strategy of the level the preferences choose. The MAGE and the WIZARD play as the
-// APPRENTICE until their own strategies exist.
+// The strategy of the level the preferences choose.
 std::unique_ptr<Strategy> StrategyFor(const PreferencesBlock& prefs);
 
 }  // namespace dakto::pokerdice
