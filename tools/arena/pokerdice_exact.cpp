@@ -1,0 +1,87 @@
+// Exact worth of a hand between two levels: the first player's spread of end hands, each met
+// by the second player's exact chances against it.
+#include "tools/arena/pokerdice_exact.h"
+
+#include <algorithm>
+
+#include "app/preferences.h"
+#include "games/pokerdice/pokerdice_levels.h"
+
+namespace dakto::arena {
+
+using namespace pokerdice;
+
+std::unique_ptr<Strategy> PokerStrategyFor(Level level) {
+  PreferencesBlock prefs;
+  prefs.PokerVsApprentice = level == Level::Apprentice;
+  prefs.PokerVsMage = level == Level::Mage;
+  prefs.PokerVsWizard = level == Level::Wizard;
+  return StrategyFor(prefs);
+}
+
+namespace {
+
+// Every choice the strategy can make on these dice when it plays first, with its chance: a
+// strategy that draws a number 1 to 20 is asked once for each.
+void FirstPlayerChoices(Strategy& strategy, const std::array<std::int32_t, 6>& dice, int rollsLeft,
+                        bool acesWild, int rolls, ChoiceChances& out) {
+  TurnView view;
+  view.dice = dice;
+  view.rollsLeft = rollsLeft;
+  view.acesWild = acesWild;
+  view.numberOfRolls = rolls;
+  for (std::uint32_t draw = 0; draw < 20; ++draw) {
+    int drawn = 0;
+    const Decision decision = strategy.Decide(view, [&] {
+      ++drawn;
+      return draw;
+    });
+    if (draw == 0 && drawn == 0) {
+      out.push_back({decision.discard, 1.0});
+      return;
+    }
+    auto same =
+        std::find_if(out.begin(), out.end(), [&](const auto& c) { return c.first == decision.discard; });
+    if (same == out.end()) {
+      out.push_back({decision.discard, 1.0 / 20});
+    } else {
+      same->second += 1.0 / 20;
+    }
+  }
+}
+
+// The second player's P(win) - P(lose) against each end hand of the first.
+SetValues SecondPlayerReplies(Level second, bool acesWild, int rolls) {
+  if (second != Level::Apprentice) return BestReplyValues(acesWild, rolls);
+  // The APPRENTICE plays without looking at the hand to beat.
+  const SetValues& ends = ApprenticeEndChances(acesWild, rolls);
+  SetValues replies{};
+  for (int s = 0; s < kHandSets; ++s) {
+    double value = 0;
+    for (int x = 0; x < kHandSets; ++x) {
+      const std::int64_t mine = SetKey(x, acesWild);
+      const std::int64_t theirs = SetKey(s, acesWild);
+      value += ends[static_cast<std::size_t>(x)] * (mine > theirs ? 1.0 : mine < theirs ? -1.0 : 0.0);
+    }
+    replies[static_cast<std::size_t>(s)] = value;
+  }
+  return replies;
+}
+
+}  // namespace
+
+double ExactFirstPlayerGain(Level first, Level second, bool acesWild, int rolls) {
+  const std::unique_ptr<Strategy> strategy = PokerStrategyFor(first);
+  const SetValues ends =
+      EndChances(rolls, [&](const std::array<std::int32_t, 6>& dice, int rollsLeft, ChoiceChances& out) {
+        FirstPlayerChoices(*strategy, dice, rollsLeft, acesWild, rolls, out);
+      });
+  const SetValues replies = SecondPlayerReplies(second, acesWild, rolls);
+  double gain = 0;
+  for (int s = 0; s < kHandSets; ++s) {
+    gain -= ends[static_cast<std::size_t>(s)] * replies[static_cast<std::size_t>(s)];
+  }
+  return gain;
+}
+
+}  // namespace dakto::arena
