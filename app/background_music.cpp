@@ -44,11 +44,14 @@ bool BackgroundMusic::OpenMusic(std::string path) {
       ShowMessageBox(platform_, "Cannot find file.  Turning music off.", "Music Off");
       return false;
     }
-    SetMusicFile(prefs_, *chosen);
+    RememberMusicFile(*chosen);
     path = *chosen;
   }
+  // A chosen or typed path gets the same look as the saved name before the device opens it: a
+  // FIFO or a huge file named as the music must not hold up the window.
+  std::uint32_t error = CheckMusicFilePath(path);
   MusicDevice& device = platform_.Music();
-  const std::uint32_t error = device.Open(path);
+  if (error == 0) error = device.Open(path);
   if (error != 0) {
     ShowMciError(error);
     return false;
@@ -81,7 +84,7 @@ bool BackgroundMusic::PlayMusic() {
 
 void BackgroundMusic::StartMusic() {
   prefs_.MusicOn = 1;
-  OpenMusic(MusicFileText(prefs_));
+  OpenMusic(CurrentMusicFile());
   PlayMusic();
 }
 
@@ -94,10 +97,27 @@ void BackgroundMusic::ChooseMusicFile() {
   CloseMusic();
   prefs_.MusicOn = 1;
   const std::optional<std::string> chosen = ChooseMidiFile();
-  SetMusicFile(prefs_, chosen ? *chosen : startupMusicFile_);
-  OpenMusic(MusicFileText(prefs_));
+  RememberMusicFile(chosen ? *chosen : startupMusicFile_);
+  OpenMusic(CurrentMusicFile());
   PlayMusic();
   ChangeDirectory(startupDirectory_);
+}
+
+std::string BackgroundMusic::CurrentMusicFile() const {
+  return unsavedMusicFile_.empty() ? MusicFileText(prefs_) : unsavedMusicFile_;
+}
+
+void BackgroundMusic::RememberMusicFile(const std::string& path) {
+  if (path.size() < prefs_.MusicFile.size()) {
+    SetMusicFile(prefs_, path);
+    unsavedMusicFile_.clear();
+    return;
+  }
+  // Cutting the path would name another file, or cut a character in two: the saved name stays.
+  unsavedMusicFile_ = path;
+  if (toldNotRemembered_) return;
+  toldNotRemembered_ = true;
+  ShowMessageBox(platform_, kMusicNotRememberedText, kMusicNotRememberedCaption, MessageBoxButtons::Ok, true);
 }
 
 void BackgroundMusic::ShowMciError(std::uint32_t code) {

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <array>
+#include <cerrno>
 #include <fstream>
 #include <mutex>
 
@@ -21,17 +24,52 @@ std::atomic<bool> playing{false};
 
 }  // namespace
 
-bool LooksLikeMidi(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::array<unsigned char, 8> head{};
-  if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-  if (std::string_view(reinterpret_cast<const char*>(head.data()), 4) != "MThd") return false;
+bool LooksLikeMidi(std::span<const std::uint8_t> head) {
+  if (head.size() < 8 || std::string_view(reinterpret_cast<const char*>(head.data()), 4) != "MThd")
+    return false;
   const std::uint32_t length = (std::uint32_t{head[4]} << 24) | (head[5] << 16) | (head[6] << 8) | head[7];
-  if (length < 6 || length > 1024) return false;
-  file.seekg(8 + length);
-  std::array<char, 4> track{};
-  return static_cast<bool>(file.read(track.data(), track.size())) &&
-         std::string_view(track.data(), 4) == "MTrk";
+  if (length < 6 || length > 1024 || head.size() < 8 + length + 4) return false;
+  return std::string_view(reinterpret_cast<const char*>(head.data()) + 8 + length, 4) == "MTrk";
+}
+
+bool LooksLikeMidi(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  return ReadMusicFile(path, bytes) == kMusicOk;
+}
+
+std::uint32_t CheckMusicFilePath(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return kMusicFileNotFound;
+  if (static_cast<std::uint64_t>(status.st_size) > kMaxMusicFileBytes) return kMusicFileTooLarge;
+  return kMusicOk;
+}
+
+std::uint32_t ReadMusicFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  // Non-blocking, and only a regular file: a FIFO or a device named as the music holds nothing up.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return kMusicFileNotFound;
+  struct stat status {};
+  std::uint32_t result = kMusicOk;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    result = kMusicFileNotFound;
+  } else if (static_cast<std::uint64_t>(status.st_size) > kMaxMusicFileBytes) {
+    result = kMusicFileTooLarge;
+  } else {
+    bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);  // a file that shrank while read is taken as far as it went
+    if (!LooksLikeMidi(bytes)) result = kMusicNotMidi;
+  }
+  ::close(fd);
+  if (result != kMusicOk) bytes.clear();
+  return result;
 }
 
 std::string MusicErrorText(std::uint32_t code) {
@@ -50,6 +88,8 @@ std::string MusicErrorText(std::uint32_t code) {
       return "The sequencer is not open.";
     case kMusicCannotPlay:
       return "The sequencer cannot play the file.";
+    case kMusicFileTooLarge:
+      return "The file is too large to be a MIDI file that the sequencer can play.";
     default:
       return "Unknown sequencer error " + std::to_string(code) + ".";
   }
@@ -79,8 +119,8 @@ void MixerMusic::Finished() {
 
 std::uint32_t MixerMusic::Open(const std::string& path) {
   Close();
-  if (!std::ifstream(path)) return kMusicFileNotFound;
-  if (!LooksLikeMidi(path)) return kMusicNotMidi;
+  // The file is read once, here, and the loader works on those bytes: what is checked is what plays.
+  if (const std::uint32_t error = ReadMusicFile(path, bytes_); error != kMusicOk) return error;
   const std::string soundFont = SoundFontPath();
   if (soundFont.empty()) return kMusicNoSoundFont;
   if (!audio_.Open()) return kMusicNoDevice;
@@ -95,8 +135,9 @@ std::uint32_t MixerMusic::Open(const std::string& path) {
   open_ = true;
   loaded_ = false;
   playWanted_ = false;
-  loader_ = std::thread([this, path] {
-    ::_Mix_Music* music = Mix_LoadMUS(path.c_str());
+  loader_ = std::thread([this] {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    ::_Mix_Music* music = stream != nullptr ? Mix_LoadMUS_RW(stream, 1) : nullptr;
     std::lock_guard lock(mutex_);
     music_ = music;
     loaded_ = true;
@@ -141,6 +182,8 @@ void MixerMusic::Close() {
   if (loader_.joinable()) loader_.join();
   if (music_ != nullptr) Mix_FreeMusic(music_);
   music_ = nullptr;
+  bytes_.clear();
+  bytes_.shrink_to_fit();
   loaded_ = false;
   open_ = false;
   deviceId_ = 0;

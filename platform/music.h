@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct _Mix_Music;
 
@@ -22,12 +24,24 @@ enum MusicError : std::uint32_t {
   kMusicNoSoundFont = 4,
   kMusicNotOpen = 5,
   kMusicCannotPlay = 6,
+  kMusicFileTooLarge = 7,
 };
+// A MIDI piece is kilobytes: a bigger file is refused before it is read.
+inline constexpr std::uint64_t kMaxMusicFileBytes = 8u << 20;
 // The code a play's end notification carries when the file played to its end.
 inline constexpr std::uint32_t kMusicNotifySuccessful = 1;
 
 // Whether a file starts as a MIDI file does: a "MThd" header chunk, then a "MTrk" track chunk.
+bool LooksLikeMidi(std::span<const std::uint8_t> head);
 bool LooksLikeMidi(const std::string& path);
+// What can be told of a music file from its name alone, without opening it: kMusicFileNotFound
+// for anything but a regular file, kMusicFileTooLarge, or kMusicOk.
+std::uint32_t CheckMusicFilePath(const std::string& path);
+// Reads a music file whole, checking on the way everything that can be told without playing it:
+// kMusicFileNotFound for anything but a regular file (without waiting on a FIFO or a device),
+// kMusicFileTooLarge beyond kMaxMusicFileBytes (before reading), kMusicNotMidi; kMusicOk and the
+// bytes otherwise.
+std::uint32_t ReadMusicFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // The text of an error code, at most 99 characters.
 std::string MusicErrorText(std::uint32_t code);
@@ -84,6 +98,7 @@ class MixerMusic : public MusicDevice {
   std::thread loader_;
   std::mutex mutex_;  // guards what the loader shares: music_, loaded_, playWanted_
   ::_Mix_Music* music_ = nullptr;
+  std::vector<std::uint8_t> bytes_;  // the open file, which the mixer plays from
   bool loaded_ = false;
   bool playWanted_ = false;
 };
