@@ -2,9 +2,7 @@
 #include "games/pokerdice/pokerdice_hand.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
-#include <vector>
 
 namespace dakto::pokerdice {
 namespace {
@@ -23,28 +21,31 @@ Counts CountValues(const PlayerHand& hand) {
   return counts;
 }
 
-// The strengths given, best first, then the values of the dice left out of `skipValues`, best
-// first, as the hand's Ranks; places not reached stay 0.
-void WriteRanks(PlayerHand& hand, std::initializer_list<std::int32_t> leading,
-                const std::vector<std::int32_t>& rest) {
+// Up to five die values, kept without touching the heap: classifying runs thousands of times
+// when every roll is looked at.
+struct Values {
+  std::array<std::int32_t, 5> v{};
+  int count = 0;
+  void Add(std::int32_t value) { v[static_cast<std::size_t>(count++)] = value; }
+};
+
+// The strengths given, best first, then the strengths of `rest`, best first, as the hand's
+// Ranks; places not reached stay 0.
+void WriteRanks(PlayerHand& hand, std::initializer_list<std::int32_t> leading, Values rest) {
   hand.Ranks.fill(0);
   int place = 1;
   for (std::int32_t strength : leading) hand.Ranks[place++] = strength;
-  std::vector<std::int32_t> strengths;
-  for (std::int32_t v : rest) strengths.push_back(Strength(v));
-  std::sort(strengths.begin(), strengths.end(), std::greater<>());
-  for (std::int32_t strength : strengths) {
-    if (place > 5) break;
-    hand.Ranks[place++] = strength;
-  }
+  // A lower value is a stronger die: ascending values are descending strengths.
+  std::sort(rest.v.begin(), rest.v.begin() + rest.count);
+  for (int i = 0; i < rest.count && place <= 5; ++i)
+    hand.Ranks[place++] = Strength(rest.v[static_cast<std::size_t>(i)]);
 }
 
 // The dice whose values are not among `excluded`, in die order.
-std::vector<std::int32_t> DiceExcept(const PlayerHand& hand, std::initializer_list<std::int32_t> excluded) {
-  std::vector<std::int32_t> rest;
+Values DiceExcept(const PlayerHand& hand, std::initializer_list<std::int32_t> excluded) {
+  Values rest;
   for (int i = 1; i <= 5; ++i) {
-    if (std::find(excluded.begin(), excluded.end(), hand.Dice[i]) == excluded.end())
-      rest.push_back(hand.Dice[i]);
+    if (std::find(excluded.begin(), excluded.end(), hand.Dice[i]) == excluded.end()) rest.Add(hand.Dice[i]);
   }
   return rest;
 }
@@ -97,8 +98,7 @@ bool FindFourOfAKind(PlayerHand& hand, bool acesWild) {
     if (c[best] + c[kAce] >= 4) four = best;
   }
   if (four == 0) return false;
-  const std::vector<std::int32_t> kicker =
-      acesWild ? DiceExcept(hand, {four, kAce}) : DiceExcept(hand, {four});
+  const Values kicker = acesWild ? DiceExcept(hand, {four, kAce}) : DiceExcept(hand, {four});
   WriteRanks(hand, {Strength(four)}, kicker);
   return true;
 }
