@@ -17,9 +17,17 @@ SetValues MakeApprenticeEndChances(bool acesWild, int rolls) {
     view.rollsLeft = rollsLeft;
     view.acesWild = acesWild;
     view.numberOfRolls = rolls;
-    // The APPRENTICE draws at most one number 1 to 20 per choice: try each.
+    // The APPRENTICE draws at most one number 1 to 20 per choice: when it draws one, try each.
     for (std::uint32_t draw = 0; draw < 20; ++draw) {
-      const Decision decision = apprentice.Decide(view, [draw] { return draw; });
+      bool drew = false;
+      const Decision decision = apprentice.Decide(view, [&] {
+        drew = true;
+        return draw;
+      });
+      if (draw == 0 && !drew) {
+        out.push_back({decision.discard, 1.0});
+        return;
+      }
       auto same =
           std::find_if(out.begin(), out.end(), [&](const auto& c) { return c.first == decision.discard; });
       if (same == out.end()) {
