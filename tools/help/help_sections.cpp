@@ -207,9 +207,18 @@ scores.</p>
 the options: your opponent (a second player, or the computer as
 <strong>Apprentice</strong>, <strong>Mage</strong> or <strong>Wizard</strong>), the
 players' names, two or three rolls, aces wild, and a fresh start with 5,000 coins
-each. The Apprentice plays by simple habits &mdash; it keeps pairs and better and
-throws the rest again; the Mage and the Wizard are harder to beat. Each change
-starts the hand afresh.</p>
+each. Each change starts the hand afresh.</p>
+<p>The <strong>Apprentice</strong> plays by simple habits: it keeps what it has
+made, a pair or better, and throws the rest again, now and then taking a chance.
+The <strong>Mage</strong> works out every choice exactly &mdash; which one, two or
+three dice to throw again, or whether to stand &mdash; to win the most coins. When
+it plays second it plays against the hand it sees; when it plays first it expects
+an opponent who plays like the Apprentice. The <strong>Wizard</strong> plays every
+hand as well as the dice allow: second, it plays as the Mage does; first, it
+expects an opponent who sees its hand and then plays perfectly to beat it. Poker
+dice is mostly luck: against the Apprentice the Wizard wins only three to ten
+hands more in a hundred than it loses, and about twenty more with three rolls and
+aces wild.</p>
 <p>The top scores record each player's coins when you leave the table with the
 quit control or "QUIT", or open the options after a hand.</p>
 )HTML";
