@@ -1,7 +1,8 @@
 // Starts the whole program on the headless backend with the input as "dakto.prf", answers every
 // modal the plain way (OK, No, cancel), takes a short walk (next tip, Shut The Box, a throw,
-// faster, quit; 10,000, a roll, a pass, quit) and closes. A well-formed block (at least 1036 bytes, first
-// byte 0) must come back byte for byte, apart from what the start and the walk change.
+// faster, quit; 10,000, a roll, a pass, quit; Poker Dice, a roll, quit) and closes. A well-formed block (at
+// least 1036 bytes, first byte 0) must come back byte for byte, apart from what the start and the walk
+// change.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/front_geometry.h"
 #include "app/front_screen.h"
 #include "app/preferences_file.h"
+#include "app/score_tables.h"
 #include "app/side_controls.h"
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
@@ -55,6 +57,20 @@ PreferencesBlock ExpectedAfterWalk(PreferencesBlock block) {
   block.StbShowWelcome = 0;
   block.StbDelay = std::max(kMinDelay, block.StbDelay - 10);
   block.TenThouShowWelcome = 0;
+  // Poker Dice: its welcome shows once, a turn is two or three rolls, the bet is kept on the seven
+  // rods and within the coins of every person who could lose it, and leaving with the quit control
+  // admits new billionaires (nobody's coins change: a roll settles no hand).
+  block.PokerShowWelcome = 0;
+  if (block.NumberOfRolls != 2 && block.NumberOfRolls != 3) block.NumberOfRolls = 3;
+  const bool secondIsPerson =
+      block.PokerVsApprentice == 0 && block.PokerVsMage == 0 && block.PokerVsWizard == 0;
+  block.PokerBet = std::min<std::uint32_t>(block.PokerBet, 9'999'999);
+  if (!secondIsPerson) {
+    block.PokerBet = std::min(block.PokerBet, block.Player1Coins);
+  } else if (block.Player1Coins < block.PokerBet || block.Player2Coins < block.PokerBet) {
+    block.PokerBet = std::min(block.Player1Coins, block.Player2Coins);
+  }
+  AdmitBillionaires(block, secondIsPerson);
   return block;
 }
 
@@ -80,6 +96,13 @@ void Walk(ShellDriver& driver) {
     driver.Send({.kind = Message::Kind::Char, .character = U'x'});
   }
   if (driver.Window().Game != nullptr) Fail("10,000 did not end");
+  // Poker Dice: the space bar begins the hand and rolls (or the computer plays its turn), and the
+  // quit control leaves.
+  click(Middle(Spot(front::FrontAction::PokerDice)));
+  if (driver.Window().Game == nullptr) Fail("Poker Dice did not open");
+  driver.Send({.kind = Message::Kind::Char, .character = U' '});
+  click(Middle(kPokerDiceSideControls.quit));
+  if (driver.Window().Game != nullptr) Fail("Poker Dice did not end");
 }
 
 }  // namespace
