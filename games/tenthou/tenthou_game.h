@@ -139,7 +139,6 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   void DrawTurnArrow(int seat);
   void Restore(const Bitmap& saved, Rect place);
   void DrawDieFrame(int die, int frame);
-  void TakeOne(int pane, int face);
 
   GameShell& shell_;
   SoundBank sounds_;
