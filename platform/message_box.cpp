@@ -54,6 +54,37 @@ TabbedLine LayOutTabs(const std::string& line, const Font& font) {
   return laid;
 }
 
+// The byte after the character that starts at `at` (UTF-8), so a cut never splits one.
+std::size_t NextCharacter(const std::string& text, std::size_t at) {
+  ++at;
+  while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  return at;
+}
+
+// A line broken into lines no wider than `maxWidth`, after a space or a tab where one is near
+// and between characters otherwise; at most `maxLines` of them.
+void AddFittedLines(std::string rest, const Font& font, int maxWidth, std::size_t maxLines,
+                    std::vector<TabbedLine>& out) {
+  while (out.size() < maxLines) {
+    TabbedLine whole = LayOutTabs(rest, font);
+    if (whole.width <= maxWidth) {
+      out.push_back(std::move(whole));
+      return;
+    }
+    std::size_t fit = 0;
+    std::size_t lastBreak = 0;
+    for (std::size_t end = NextCharacter(rest, 0); end <= rest.size(); end = NextCharacter(rest, end)) {
+      if (LayOutTabs(rest.substr(0, end), font).width > maxWidth) break;
+      fit = end;
+      if (rest[end - 1] == ' ' || rest[end - 1] == '\t') lastBreak = end;
+      if (end == rest.size()) break;
+    }
+    const std::size_t cut = lastBreak > 0 ? lastBreak : std::max(fit, NextCharacter(rest, 0));
+    out.push_back(LayOutTabs(rest.substr(0, cut), font));
+    rest = rest.substr(cut);
+  }
+}
+
 class MessageBoxView : public ModalView {
  public:
   explicit MessageBoxView(const MessageBoxRequest& request) : request_(request) {
@@ -61,9 +92,6 @@ class MessageBoxView : public ModalView {
       buttons_ = {{"OK", MessageBoxAnswer::Ok}};
     } else {
       buttons_ = {{"Yes", MessageBoxAnswer::Yes}, {"No", MessageBoxAnswer::No}};
-    }
-    for (const std::string& line : SplitLines(request.text)) {
-      lines_.push_back(LayOutTabs(line, classic::DialogFont()));
     }
   }
 
@@ -77,6 +105,7 @@ class MessageBoxView : public ModalView {
 
   void Layout(Size client) override {
     const Font& font = classic::DialogFont();
+    FitText(client);
     int textWidth = 0;
     for (const TabbedLine& line : lines_) textWidth = std::max(textWidth, line.width);
     const int textHeight = static_cast<int>(lines_.size()) * font.CellHeight();
@@ -84,8 +113,12 @@ class MessageBoxView : public ModalView {
     const int buttonsWidth = static_cast<int>(buttons_.size()) * kButtonWidth +
                              (static_cast<int>(buttons_.size()) - 1) * kButtonGap;
     const int captionWidth = classic::CaptionFont().TextWidth(request_.caption) + 40;
-    const int clientWidth = std::max(
-        {kMargin + iconWidth + textWidth + 2 * kMargin, buttonsWidth + 2 * kMargin, captionWidth, 120});
+    // A long caption is cut by the frame rather than widening the box past the screen.
+    const int clientWidth =
+        std::min(std::max({kMargin + iconWidth + textWidth + 2 * kMargin, buttonsWidth + 2 * kMargin,
+                           captionWidth, 120}),
+                 std::max({kMargin + iconWidth + textWidth + 2 * kMargin, buttonsWidth + 2 * kMargin,
+                           client.width - 2 * classic::kBorder}));
     const int bodyHeight = std::max(textHeight, request_.exclamation ? kIconSize : 0);
     const int clientHeight = kMargin + bodyHeight + kMargin + 6 + kButtonHeight + kMargin;
     const int width = clientWidth + 2 * classic::kBorder;
@@ -146,6 +179,27 @@ class MessageBoxView : public ModalView {
   }
 
  private:
+  // The text's lines, wrapped to the screen's width and cut to its height: text that comes from
+  // file names can be of any length, and the buttons must stay within the mouse's reach.
+  void FitText(Size client) {
+    const Font& font = classic::DialogFont();
+    const int iconWidth = request_.exclamation ? kIconSize + kMargin + 7 : 0;
+    const int maxWidth = std::max(120, client.width - 2 * classic::kBorder - 3 * kMargin - iconWidth - 16);
+    const int chrome =
+        2 * classic::kBorder + classic::kCaptionHeight + 1 + 3 * kMargin + 6 + kButtonHeight + 16;
+    const std::size_t maxLines =
+        static_cast<std::size_t>(std::max(1, (client.height - chrome) / std::max(1, font.CellHeight())));
+    lines_.clear();
+    for (const std::string& line : SplitLines(request_.text)) {
+      AddFittedLines(line, font, maxWidth, maxLines + 1, lines_);
+      if (lines_.size() > maxLines) break;
+    }
+    if (lines_.size() > maxLines) {
+      lines_.resize(maxLines);
+      lines_.back() = LayOutTabs("...", font);
+    }
+  }
+
   struct Button {
     const char* text;
     MessageBoxAnswer answer;
