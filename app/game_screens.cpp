@@ -37,6 +37,8 @@ void TDaktoWindow::EndGame() {
   ActiveScreen = ScreenKind::FrontScreen;
   // The game may be ending itself from one of its handlers: it goes when that handler returns.
   endedGame_ = std::move(Game);
+  // Whatever the game changed is kept as the player leaves it.
+  WritePreferences();
   platform_.Invalidate();
 }
 

@@ -98,6 +98,8 @@ void TDaktoWindow::RunTopScoresDialog() {
   if (boxes.Flag(3) != 0) ClearTable(Prefs.TenThouTopScores);
   if (boxes.Flag(4) != 0) ClearTable(Prefs.PokerTopScores);
   if (boxes.Flag(5) != 0) ClearTable(Prefs.StbTopScores);
+  // New club members and cleared tables are kept at once.
+  WritePreferences();
 }
 
 }  // namespace dakto

@@ -49,6 +49,7 @@ void RunShutTheBoxOptions(GameShell& shell, ShutTheBoxGame& game) {
   if (nameChanged) game.NewGame();
   shell.CheckSameNames();
   if (nameChanged) game.DrawNames();
+  shell.SavePreferences();
 }
 
 }  // namespace dakto

@@ -174,6 +174,8 @@ void ShutTheBoxGame::EndGame() {
       InsertTopScore(result, margin);
     }
   }
+  // The finished game's score is on disk before the winner is shown.
+  shell_.SavePreferences();
   resultText_ = result;
   resultMargin_ = margin;
   ShowWinner(result, margin);

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "app/preferences_file.h"
+#include "app/shutbox_options.h"
+#include "games/shutbox/shutbox_game.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {
@@ -123,6 +125,28 @@ TEST_F(SaveTargetTest, AFileOfAnotherUsersIsWrittenInPlace) {
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// What the player did is on disk as soon as they leave a game screen or accept its options,
+// before the window closes, so an end that saves nothing loses nothing of it.
+TEST_F(SaveTargetTest, LeavingAGameAndAcceptingItsOptionsSave) {
+  PreferencesBlock block = SettledPreferences();
+  block.StbShowWelcome = 0;
+  WritePreferences(block);
+  Start();
+  host_.Click(100, 350);
+  auto* game = window_->GameAs<ShutTheBoxGame>();
+  ASSERT_NE(game, nullptr);
+  host_.Key(U'+');
+  const std::int32_t faster = window_->Prefs.StbDelay;
+  ASSERT_NE(faster, block.StbDelay);
+  host_.AnswerDialog(DialogAnswer::Ok());
+  RunShutTheBoxOptions(*window_, *game);
+  EXPECT_EQ(SavedPreferences().StbDelay, faster) << "saved at the options' OK";
+  host_.Key(U'+');
+  window_->EndGame();
+  EXPECT_EQ(SavedPreferences().StbDelay, window_->Prefs.StbDelay) << "saved on leaving the game";
+  EXPECT_NE(window_->Prefs.StbDelay, faster);
 }
 
 // A FIFO named dakto.prf would block an ordinary open for reading until someone writes to it.
