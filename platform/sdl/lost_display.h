@@ -18,7 +18,7 @@ class LostDisplayGuard {
   LostDisplayGuard& operator=(const LostDisplayGuard&) = delete;
 
  private:
-  bool installed_ = false;
+  [[maybe_unused]] bool installed_ = false;
 };
 
 }  // namespace dakto

@@ -40,7 +40,10 @@ sent=$(now_ms)
 case "$way" in
   sigterm) kill -TERM "$PROGRAM_PID" ;;
   sighup) kill -HUP "$PROGRAM_PID" ;;
-  closebox) "$close_box" "$WINDOW" || { echo "could not send the close box" >&2; exit 1; } ;;
+  closebox)
+    "$close_box" "$WINDOW" || { echo "could not send the close box" >&2; exit 1; }
+    sent=$(now_ms)  # from the moment the server has it: starting the sender is no part of it
+    ;;
   lostdisplay) kill -KILL "$XVFB_PID" ;;
   *) echo "unknown way: $way" >&2; exit 2 ;;
 esac

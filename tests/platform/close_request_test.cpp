@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/sdl/close_signals.h"
 #include "platform/sound.h"
 #include "tests/host/test_host.h"
 #include "tests/modals/audio_fixtures.h"
@@ -180,6 +182,46 @@ TEST(CloseRequest, CutsOffTheRealPlayersSoundAndStartsNoOther) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "not twenty seconds";
   sound.Play(ShortWave(2000), "after the close");
   EXPECT_FALSE(sound.Playing());
+}
+
+// The real backend's signals, raised in this process.
+class SignalDispositions {
+ public:
+  // Each close signal as `handler` before the test, as it was after.
+  explicit SignalDispositions(void (*handler)(int)) {
+    for (int i = 0; i < 3; ++i) saved_[i] = std::signal(kSignals[i], handler);
+  }
+  ~SignalDispositions() {
+    for (int i = 0; i < 3; ++i) std::signal(kSignals[i], saved_[i]);
+  }
+  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+ private:
+  void (*saved_[3])(int);
+};
+
+TEST(CloseSignals, EachIsNotedOnceInsteadOfEndingTheProgram) {
+  SignalDispositions defaults(SIG_DFL);
+  {
+    CloseSignals signals;
+    for (int signal : SignalDispositions::kSignals) {
+      SCOPED_TRACE(signal);
+      EXPECT_FALSE(CloseSignals::TakeArrival());
+      std::raise(signal);
+      EXPECT_TRUE(CloseSignals::TakeArrival());
+      EXPECT_FALSE(CloseSignals::TakeArrival()) << "one arrival, one close";
+    }
+  }
+  for (int signal : SignalDispositions::kSignals) {
+    EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL) << "the handler in place before is back";
+  }
+}
+
+TEST(CloseSignals, LeaveASignalIgnoredByWhoeverStartedTheProgramIgnored) {
+  SignalDispositions ignored(SIG_IGN);  // as under nohup
+  CloseSignals signals;
+  for (int signal : SignalDispositions::kSignals) std::raise(signal);
+  EXPECT_FALSE(CloseSignals::TakeArrival());
 }
 
 }  // namespace
