@@ -71,9 +71,11 @@ class FileChooserView : public ModalView {
     classic::Label(painter, {list_.left, name_.top + 4}, "File name:");
     painter.FillRect(name_, classic::kWindow);
     classic::DrawSunken(painter, name_);
-    classic::Label(painter, {name_.left + 3, name_.top + 4}, nameEdit_.Text());
+    classic::Label(painter, {name_.left + 3, name_.top + 4}, Shortened(nameEdit_.Text(), name_.width - 6));
     if (focus_ == Part::Name) {
-      const int caretX = name_.left + 3 + font.TextWidth(nameEdit_.Text().substr(0, nameEdit_.Caret()));
+      const int caretX =
+          std::min(name_.left + name_.width - 3,
+                   name_.left + 3 + font.TextWidth(nameEdit_.Text().substr(0, nameEdit_.Caret())));
       painter.FillRect({caretX, name_.top + 4, 1, font.CellHeight()}, classic::kText);
     }
     classic::Label(painter, {list_.left, type_.top + 4}, "Files of type:");
@@ -163,7 +165,8 @@ class FileChooserView : public ModalView {
       if (selected) painter.FillRect(line, focus_ == Part::List ? classic::kSelection : classic::kLight);
       if (IsFolderEntry(index)) classic::DrawFolderIcon(painter, {line.left + 2, line.top + 2});
       const Rgb color = selected && focus_ == Part::List ? classic::kHighlight : classic::kText;
-      classic::Label(painter, {line.left + 22, line.top + 1}, EntryName(index), color);
+      classic::Label(painter, {line.left + 22, line.top + 1}, Clipped(EntryName(index), line.width - 24),
+                     color);
       if (selected && focus_ == Part::List) classic::DrawFocusRect(painter, line);
     }
   }
@@ -172,10 +175,24 @@ class FileChooserView : public ModalView {
     const Font& font = classic::DialogFont();
     if (font.TextWidth(text) <= width) return text;
     for (std::size_t cut = 1; cut < text.size(); ++cut) {
+      if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;  // inside a character
       const std::string candidate = "..." + text.substr(cut);
       if (font.TextWidth(candidate) <= width) return candidate;
     }
     return text;
+  }
+
+  // The start of `text` that fits `width` with "..." after it, cut between characters; every name
+  // stays inside its row of the list.
+  std::string Clipped(const std::string& text, int width) const {
+    const Font& font = classic::DialogFont();
+    if (font.TextWidth(text) <= width) return text;
+    for (std::size_t cut = text.size(); cut > 0; --cut) {
+      if (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;
+      const std::string candidate = text.substr(0, cut) + "...";
+      if (font.TextWidth(candidate) <= width) return candidate;
+    }
+    return "...";
   }
 
   void Select(int index) {
