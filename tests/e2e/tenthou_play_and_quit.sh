@@ -14,6 +14,15 @@ cd "$work"
 write_zero_preferences 435 50  # TenThouDelay; a person in the second seat, no welcome
 start_dakto "$1" || exit 1
 
+# A left click at a play-area point. The pointer is moved first and given a moment, so that a
+# busy machine cannot deliver the press before the pointer has arrived.
+click_at() {
+  xdotool mousemove $((PLAY_X + $1)) $((PLAY_Y + $2))
+  sleep 0.2
+  xdotool click 1
+  sleep "${3:-0.4}"
+}
+
 # The 13 x 12 square at a play-area point, as a PNG.
 grab() {
   import -window root -crop "13x12+$((PLAY_X + $1))+$((PLAY_Y + $2))" +repage "$3"
