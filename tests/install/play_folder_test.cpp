@@ -140,7 +140,9 @@ TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsAndOtherwisePlays) {
     EXPECT_NE(answer.out.find(c.outHas), std::string::npos) << answer.out;
     EXPECT_NE(answer.err.find(c.errHas), std::string::npos) << answer.err;
     // The error is one line.
-    if (!answer.err.empty()) EXPECT_EQ(answer.err.find('\n'), answer.err.size() - 1);
+    if (!answer.err.empty()) {
+      EXPECT_EQ(answer.err.find('\n'), answer.err.size() - 1);
+    }
   }
 }
 
