@@ -77,8 +77,13 @@ void Painter::ForEllipsePixel(Rect bounds, Visit visit) {
     const double ny = (y + 0.5 - cy) / ry;
     return nx * nx + ny * ny <= 1.0;
   };
-  for (int y = bounds.top; y < bounds.Bottom(); ++y) {
-    for (int x = bounds.left; x < bounds.Right(); ++x) {
+  // Only the pixels that land on the target are visited: the same picture, less work.
+  const int top = std::max(bounds.top, -origin_.y);
+  const int bottom = std::min(bounds.Bottom(), target_.Height() - origin_.y);
+  const int left = std::max(bounds.left, -origin_.x);
+  const int right = std::min(bounds.Right(), target_.Width() - origin_.x);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
       if (!inside(x, y)) continue;
       const bool rim = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
       visit(x, y, rim);

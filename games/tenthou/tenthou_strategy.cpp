@@ -2,6 +2,7 @@
 #include "games/tenthou/tenthou_strategy.h"
 
 #include "games/tenthou/tenthou_mage.h"
+#include "games/tenthou/tenthou_wizard.h"
 
 namespace dakto::tenthou {
 
@@ -24,10 +25,11 @@ std::unique_ptr<TenThouStrategy> MakeStrategy(ComputerLevel level) {
     case ComputerLevel::None:
       return nullptr;
     case ComputerLevel::Apprentice:
-    case ComputerLevel::Wizard:  // plays as the APPRENTICE until it has a way of its own
       return std::make_unique<ApprenticeStrategy>();
     case ComputerLevel::Mage:
       return std::make_unique<MageStrategy>();
+    case ComputerLevel::Wizard:
+      return std::make_unique<WizardStrategy>();
   }
   return nullptr;
 }

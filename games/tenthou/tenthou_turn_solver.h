@@ -44,8 +44,9 @@ std::vector<Selection> Selections(const std::array<int, 7>& counts);
 
 class TurnSolver {
  public:
-  // Bonus counts 0 to 11; twelve bonuses need a turn of 33,550 or more, above any top.
-  static constexpr int kBonusSlots = 12;
+  // Bonus counts 0 to 7, each weighed for all at once. Eight bonuses need 18,400 in one turn,
+  // eight times down to one die and a hit; a ninth and later are counted as the eighth.
+  static constexpr int kBonusSlots = 8;
   static constexpr int kMaxTopStep = 660;
 
   // Turn scores up to topStep (in steps) are solved exactly; above it every level banks, which
