@@ -165,8 +165,8 @@ class FileChooserView : public ModalView {
       if (selected) painter.FillRect(line, focus_ == Part::List ? classic::kSelection : classic::kLight);
       if (IsFolderEntry(index)) classic::DrawFolderIcon(painter, {line.left + 2, line.top + 2});
       const Rgb color = selected && focus_ == Part::List ? classic::kHighlight : classic::kText;
-      classic::Label(painter, {line.left + 22, line.top + 1}, Clipped(EntryName(index), line.width - 24),
-                     color);
+      classic::Label(painter, {line.left + 22, line.top + 1},
+                     ClipNameToWidth(EntryName(index), line.width - 24), color);
       if (selected && focus_ == Part::List) classic::DrawFocusRect(painter, line);
     }
   }
@@ -180,19 +180,6 @@ class FileChooserView : public ModalView {
       if (font.TextWidth(candidate) <= width) return candidate;
     }
     return text;
-  }
-
-  // The start of `text` that fits `width` with "..." after it, cut between characters; every name
-  // stays inside its row of the list.
-  std::string Clipped(const std::string& text, int width) const {
-    const Font& font = classic::DialogFont();
-    if (font.TextWidth(text) <= width) return text;
-    for (std::size_t cut = text.size(); cut > 0; --cut) {
-      if (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;
-      const std::string candidate = text.substr(0, cut) + "...";
-      if (font.TextWidth(candidate) <= width) return candidate;
-    }
-    return "...";
   }
 
   void Select(int index) {
@@ -350,6 +337,18 @@ FileChooserLayout LayOutFileChooser(Size client) {
   layout.rows = kRows;
   layout.rowHeight = kRowHeight;
   return layout;
+}
+
+std::string ClipNameToWidth(const std::string& name, int width) {
+  const Font& font = classic::DialogFont();
+  if (font.TextWidth(name) <= width) return name;
+  for (std::size_t cut = name.size(); cut > 0; --cut) {
+    if (cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+      continue;  // inside a character
+    const std::string candidate = name.substr(0, cut) + "...";
+    if (font.TextWidth(candidate) <= width) return candidate;
+  }
+  return "...";
 }
 
 std::vector<std::string> FilterPatterns(std::string_view filter) {

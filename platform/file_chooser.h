@@ -24,6 +24,10 @@ std::vector<std::string> FilterPatterns(std::string_view filter);
 // chooser does, so "song.mid" matches "*.MID".
 bool MatchesFilter(std::string_view fileName, const std::vector<std::string>& patterns);
 
+// A name as the chooser draws it in `width` pixels of the dialog font: whole when it fits,
+// otherwise its start with "..." after it, cut between characters; so every name stays in its row.
+std::string ClipNameToWidth(const std::string& name, int width);
+
 // What the chooser lists for a folder: the parent entry "..", the subfolders, then the files that
 // match, each group in name order (ignoring case).
 struct FolderListing {

@@ -13,7 +13,12 @@ bool ChangeDirectory(const std::string& path);
 // The path of an existing regular file named `name` (as given, so relative to the working
 // directory), or nothing.
 std::optional<std::string> FindFile(const std::string& name);
-// The whole file, or nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+// The most ReadWholeFile reads unless told otherwise: well above any sound effect the program
+// plays, far below what could trouble the machine.
+inline constexpr std::uint64_t kMaxWholeFileBytes = 32u << 20;
+// The whole file, or nothing when it cannot be read, is not a regular file (a FIFO is never
+// waited on) or is bigger than `maxBytes`.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
+                                                       std::uint64_t maxBytes = kMaxWholeFileBytes);
 
 }  // namespace dakto

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/classic_look.h"
 #include "platform/files.h"
 #include "tests/modals/modal_window.h"
 
@@ -154,6 +155,34 @@ TEST(FileChooser, AFileInAFolderThatDoesNotExistIsRefused) {
   const ChooserRun run = RunChooser(host, input);
   EXPECT_FALSE(run.chosen.has_value());
   EXPECT_TRUE(host.ModalFaults().empty());
+}
+
+}  // namespace
+}  // namespace dakto::testing
+
+namespace dakto::testing {
+namespace {
+
+// Names of any length are drawn inside the list's rows, cut between characters, so nothing lands
+// past the dialog on the game behind it.
+TEST(FileChooser, LongNamesAreClippedToTheirRow) {
+  const FileChooserLayout layout = LayOutFileChooser({800, 600});
+  const int width = layout.Row(0).width - 24 - 16;  // the text's room beside the icon and the scroll bar
+  std::string wide;
+  for (int i = 0; i < 60; ++i) wide += "é";
+  const std::string names[] = {"tune.mid", std::string(200, 'W') + ".mid", wide + ".mid",
+                               std::string(255, '\t')};
+  for (const std::string& name : names) {
+    const std::string drawn = ClipNameToWidth(name, width);
+    EXPECT_LE(classic::DialogFont().TextWidth(drawn), width) << name;
+    if (drawn == name) continue;
+    ASSERT_TRUE(drawn.ends_with("...")) << drawn;
+    const std::string kept = drawn.substr(0, drawn.size() - 3);
+    EXPECT_TRUE(name.starts_with(kept)) << drawn;
+    EXPECT_TRUE(kept.size() == name.size() || (static_cast<unsigned char>(name[kept.size()]) & 0xC0) != 0x80)
+        << "cut inside a character: " << drawn;
+  }
+  EXPECT_EQ(ClipNameToWidth("tune.mid", width), "tune.mid");
 }
 
 }  // namespace
