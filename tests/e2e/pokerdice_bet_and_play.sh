@@ -16,6 +16,14 @@ put_int() {
     $(( ($2 >> 24) & 255 )))" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
 }
 read_int() { od -An -tu4 -j"$1" -N4 dakto.prf | tr -d ' '; }
+# A left click at a play-area point. The pointer is moved first and given a moment, so that a
+# busy machine cannot deliver the press before the pointer has arrived.
+click_at() {
+  xdotool mousemove $((PLAY_X + $1)) $((PLAY_Y + $2))
+  sleep 0.2
+  xdotool click 1
+  sleep "${3:-0.4}"
+}
 
 write_zero_preferences 873 0  # PokerDelay 0: no waits between frames
 printf 'ANNA' | dd of=dakto.prf bs=1 seek=1 conv=notrunc status=none
@@ -41,9 +49,9 @@ xdotool key space
 sleep 3
 xdotool key p
 sleep 4
-click_at 235 166 1  # the quit control: the top scores are shown
+click_at 235 166 2  # the quit control: the top scores are shown
 xdotool key Return
-sleep 1
+sleep 2  # a close drops whatever input is still queued
 stop_dakto || exit 1
 
 bet=$(read_int 881)
