@@ -249,12 +249,15 @@ std::array<bool, 6> DiscardsFor(const std::array<std::int32_t, 6>& dice, const T
 
 SetValues EndChances(int rolls, const ChooseDiscards& choose) {
   const Tables& t = GetTables();
-  SetValues now = t.firstRollChance;
+  SetValues playing = t.firstRollChance;
+  // A player who stands has ended the turn: those dice are not looked at again, which matters
+  // to a player who stands only by chance.
+  SetValues stood{};
   ChoiceChances choices;
   for (int rollsLeft = rolls - 1; rollsLeft >= 1; --rollsLeft) {
     SetValues next{};
     for (int s = 0; s < kHandSets; ++s) {
-      const double chance = now[static_cast<std::size_t>(s)];
+      const double chance = playing[static_cast<std::size_t>(s)];
       if (chance == 0) continue;
       const std::array<std::int32_t, 6> dice = SetDice(s);
       choices.clear();
@@ -264,15 +267,21 @@ SetValues EndChances(int rolls, const ChooseDiscards& choose) {
         for (int i = 1; i <= 5; ++i) {
           if (!discard[i]) ++kept[dice[i]];
         }
+        if (Size(kept) == 5) {
+          stood[static_cast<std::size_t>(s)] += chance * weight;
+          continue;
+        }
         const int keep = t.keepOfCode[static_cast<std::size_t>(Code(kept))];
         for (const auto& [end, rollChance] : t.outcomes[static_cast<std::size_t>(keep)]) {
           next[static_cast<std::size_t>(end)] += chance * weight * rollChance;
         }
       }
     }
-    now = next;
+    playing = next;
   }
-  return now;
+  for (int s = 0; s < kHandSets; ++s)
+    playing[static_cast<std::size_t>(s)] += stood[static_cast<std::size_t>(s)];
+  return playing;
 }
 
 }  // namespace dakto::pokerdice

@@ -100,6 +100,19 @@ TEST(TurnSolver, EveryTurnEndsWithSomeHand) {
   }
 }
 
+TEST(TurnSolver, StandingEndsTheTurn) {
+  // Standing after the first roll, and throwing three dice again if ever asked after the
+  // second: the turn ends on the first roll, whatever the number of rolls.
+  const ChooseDiscards standFirst = [](const std::array<std::int32_t, 6>&, int rollsLeft,
+                                       ChoiceChances& out) {
+    std::array<bool, 6> throwThree{false, true, true, true, false, false};
+    out.push_back({rollsLeft == 2 ? std::array<bool, 6>{} : throwThree, 1.0});
+  };
+  const SetValues ends = EndChances(3, standFirst);
+  for (int s = 0; s < kHandSets; ++s)
+    EXPECT_NEAR(ends[static_cast<std::size_t>(s)], SetProbability(s), 1e-15) << s;
+}
+
 // Hands the first player may have made, from nothing to five of a kind.
 const char* const kHandsToBeat[] = {"A K Q J 9",  "9 9 A K Q",   "10 10 9 9 J", "K K K 10 9", "K Q J 10 9",
                                     "A K Q J 10", "J J J 10 10", "Q Q Q Q 9",   "A A A A A"};

@@ -23,6 +23,9 @@ struct Tally {
   std::uint64_t p2Wins = 0;
   std::uint64_t ties = 0;
   std::uint64_t p1First = 0;
+  // Of the hands p1 began: its wins and its losses.
+  std::uint64_t p1FirstWins = 0;
+  std::uint64_t p1FirstLosses = 0;
 };
 
 void SetUpTable(PreferencesBlock& prefs, const ArenaOptions& options) {
@@ -99,11 +102,23 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
                         static_cast<double>(tally.hands - tally.p1First) * exactP2First) /
                        static_cast<double>(tally.hands);
   char line[200];
-  std::snprintf(
-      line, sizeof line,
-      "exact %s gain per hand with these first players: %+.4f (%+.4f when it plays first, %+.4f when "
-      "second)\n",
-      p1.c_str(), exact + 0.0, exactP1First + 0.0, 0.0 - exactP2First);
+  std::snprintf(line, sizeof line, "exact %s gain per hand with these first players: %+.4f\n", p1.c_str(),
+                exact + 0.0);
+  out << line;
+  // By seat order, where the exact values differ most.
+  const std::uint64_t p1Second = tally.hands - tally.p1First;
+  const std::uint64_t secondWins = tally.p1Wins - tally.p1FirstWins;
+  const std::uint64_t secondLosses = tally.p2Wins - tally.p1FirstLosses;
+  const double firstSum = static_cast<double>(tally.p1FirstWins) - static_cast<double>(tally.p1FirstLosses);
+  const double secondSum = static_cast<double>(secondWins) - static_cast<double>(secondLosses);
+  out << p1 << " gains per hand when it plays first: "
+      << MeanWithInterval(firstSum, static_cast<double>(tally.p1FirstWins + tally.p1FirstLosses),
+                          tally.p1First);
+  std::snprintf(line, sizeof line, "; exact %+.4f\n", exactP1First + 0.0);
+  out << line;
+  out << p1 << " gains per hand when it plays second: "
+      << MeanWithInterval(secondSum, static_cast<double>(secondWins + secondLosses), p1Second);
+  std::snprintf(line, sizeof line, "; exact %+.4f\n", 0.0 - exactP2First);
   out << line;
   std::snprintf(line, sizeof line, "%.0f hands a second\n",
                 seconds > 0 ? static_cast<double>(tally.hands) / seconds : 0.0);
@@ -135,9 +150,11 @@ int RunPokerDiceArena(const ArenaOptions& options, std::ostream& out, std::ostre
     switch (CompareHands(game.Hand1, game.Hand2)) {
       case HandResult::FirstWins:
         ++tally.p1Wins;
+        if (p1First) ++tally.p1FirstWins;
         break;
       case HandResult::SecondWins:
         ++tally.p2Wins;
+        if (p1First) ++tally.p1FirstLosses;
         break;
       case HandResult::Tie:
         ++tally.ties;
