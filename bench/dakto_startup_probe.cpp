@@ -1,15 +1,14 @@
 // The program itself, started as usual, that prints the moment its first frame reaches the
-// window ("presented") and the moment the music is playing ("music"), on the monotonic clock,
-// then waits to be killed. The program loads the soundfont beside its first frame, so the two
-// moments differ.
-#include <SDL_mixer.h>
-
+// window ("presented") and the moment the first sound of its music reaches the audio device
+// ("music"), on the monotonic clock, then waits to be killed. The program loads the soundfont
+// beside its first frame, so the two moments differ.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <thread>
 
 #include "app/dakto_window.h"
+#include "platform/fluid_music.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
@@ -29,8 +28,10 @@ class ProbePlatform : public dakto::SdlPlatform {
     reported_ = true;
     std::printf("presented %lld\n", NowNs());
     std::fflush(stdout);
-    std::thread([] {
-      while (Mix_PlayingMusic() == 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    auto* music = dynamic_cast<dakto::FluidMusic*>(&Music());
+    if (music == nullptr) return;
+    std::thread([music] {
+      while (!music->Sounding()) std::this_thread::sleep_for(std::chrono::microseconds(500));
       std::printf("music %lld\n", NowNs());
       std::fflush(stdout);
     }).detach();

@@ -3,12 +3,7 @@
 // while playing with music against a bare SDL2 program playing the same MIDI file (goal: at
 // most 30 MB above it). Run it under Xvfb; on a machine without a sound card with
 // SDL_AUDIODRIVER=dummy.
-#include <SDL_mixer.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,10 +13,10 @@
 #include <thread>
 
 #include "app/dakto_window.h"
+#include "bench/child_process.h"
 #include "games/shutbox/shutbox_game.h"
+#include "platform/fluid_music.h"
 #include "platform/sdl/sdl_platform.h"
-
-extern char** environ;
 
 namespace {
 
@@ -34,41 +29,26 @@ double ProcessorSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Peak resident memory of a process in kB, from /proc.
-long PeakResidentKb(const std::string& pid) {
-  std::ifstream status("/proc/" + pid + "/status");
+// The bare program's peak once its music has played for a second.
+long BarePeakKb(const std::string& program) {
+  dakto::bench::Child child(program);
+  std::string word;
+  long long ns = 0;
+  while (child.Started() && child.ReadReport(word, ns) && word != "music") {
+  }
+  if (word != "music") return -1;
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  return child.PeakResidentKb();
+}
+
+// This process's peak resident memory in kB.
+long OwnPeakKb() {
+  std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
     if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
   }
   return -1;
-}
-
-// The bare program's peak once its music has played for a second (it reports when it starts).
-long BarePeakKb(const std::string& program) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  long peak = -1;
-  if (spawned == 0) {
-    char c = 0;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    peak = PeakResidentKb(std::to_string(pid));
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
-  close(pipeFds[0]);
-  return peak;
 }
 
 void WritePreferences(const std::filesystem::path& folder) {
@@ -111,8 +91,10 @@ int main(int argc, char** argv) {
   platform.ShowWindow();
   platform.Invalidate();
   dakto::DispatchPending(platform, window);
-  for (int i = 0; i < 400 && Mix_PlayingMusic() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (auto* music = dynamic_cast<dakto::FluidMusic*>(&platform.Music())) {
+    for (int i = 0; i < 400 && !music->Sounding(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 
   const dakto::Point origin = window.PlayOrigin;
   auto post = [&](dakto::Message message) {
@@ -140,7 +122,7 @@ int main(int argc, char** argv) {
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     cpu += ProcessorSeconds() - cpuBefore;
   }
-  const long ourPeak = PeakResidentKb("self");
+  const long ourPeak = OwnPeakKb();
   const double share = 100.0 * cpu / wall;
   std::printf(
       "%d computer turns: %.2f s long, %.1f ms of processor time: %.2f %% of one core (goal: at most 2 %%) "

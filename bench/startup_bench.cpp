@@ -3,15 +3,8 @@
 // times in a folder holding a settled dakto.prf (music on) and orlo.mid. Needs a display (run it
 // under Xvfb) and, on a machine without a sound card, SDL_AUDIODRIVER=dummy.
 // Goal: at most 1.3 times the floor.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,71 +12,29 @@
 
 #include "app/preferences.h"
 #include "app/score_tables.h"
-
-extern char** environ;
+#include "bench/child_process.h"
 
 namespace {
 
-long long NowNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using dakto::bench::Child;
+using dakto::bench::Median;
 
 // The moments a started program reports, in milliseconds after it was started; -1 when missing.
 struct Startup {
   double frame = -1;  // its first frame is on the screen
-  double music = -1;  // its music is playing
+  double music = -1;  // the first sound of its music reaches the audio device
 };
 
-// Reads one "<word> <nanoseconds>" line from `fd`.
-bool ReadReport(int fd, char* word, long long& ns) {
-  std::array<char, 64> line{};
-  std::size_t length = 0;
-  char c = 0;
-  while (length + 1 < line.size() && read(fd, &c, 1) == 1 && c != '\n') line[length++] = c;
-  return std::sscanf(line.data(), "%15s %lld", word, &ns) == 2;
-}
-
-// Starts `program` and waits for its reports: the bare program reports one moment, after
-// starting its music; ours reports the frame and then the music.
-Startup Measure(const std::string& program, int reports) {
+// Starts `program` and waits for its two reports: the frame and the first sound of the music.
+Startup Measure(const std::string& program) {
   Startup result;
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return result;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  pid_t pid = 0;
-  const long long start = NowNs();
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  if (spawned == 0) {
-    for (int i = 0; i < reports; ++i) {
-      char word[16] = {};
-      long long ns = 0;
-      if (!ReadReport(pipeFds[0], word, ns)) break;
-      const double ms = (ns - start) / 1e6;
-      if (std::string(word) == "music") {
-        result.music = ms;
-      } else {
-        result.frame = ms;
-      }
-    }
-    if (reports == 1) result.music = result.frame;
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+  Child child(program);
+  std::string word;
+  long long ns = 0;
+  for (int i = 0; i < 2 && child.Started() && child.ReadReport(word, ns); ++i) {
+    (word == "music" ? result.music : result.frame) = (ns - child.StartedNs()) / 1e6;
   }
-  close(pipeFds[0]);
   return result;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? -1 : values[values.size() / 2];
 }
 
 }  // namespace
@@ -113,17 +64,21 @@ int main(int argc, char** argv) {
   for (int run = 0; run < 10; ++run) {
     std::ofstream(folder / "dakto.prf", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bare.push_back(Measure((here / "bare_sdl_startup").string(), 1).frame);
-    const Startup ours = Measure((here / "dakto_startup_probe").string(), 2);
+    const Startup bareRun = Measure((here / "bare_sdl_startup").string());
+    bare.push_back(std::max(bareRun.frame, bareRun.music));
+    const Startup ours = Measure((here / "dakto_startup_probe").string());
     frame.push_back(ours.frame);
     withMusic.push_back(std::max(ours.frame, ours.music));
   }
   const double floor = Median(bare);
   const double first = Median(frame);
   const double both = Median(withMusic);
-  std::printf("bare SDL2 program, frame and music: %.1f ms (the floor; medians of 10 starts)\n", floor);
+  std::printf(
+      "bare SDL2 program, frame and first note of the music: %.1f ms (the floor; medians of 10 starts)\n",
+      floor);
   std::printf("program, first frame: %.1f ms (%.2f of the floor)\n", first, first / floor);
-  std::printf("program, first frame with the music playing: %.1f ms; ratio %.2f (goal: at most 1.3) %s\n",
-              both, both / floor, both / floor <= 1.3 ? "MET" : "NOT MET");
+  std::printf(
+      "program, first frame and first note of the music: %.1f ms; ratio %.2f (goal: at most 1.3) %s\n", both,
+      both / floor, both / floor <= 1.3 ? "MET" : "NOT MET");
   return 0;
 }

@@ -19,7 +19,7 @@ bool MixerAudio::Open() {
     error_ = SDL_GetError();
     return false;
   }
-  Mix_Init(MIX_INIT_MID);
+  // Waves need no decoder library, and the music has its own synthesiser.
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
     error_ = Mix_GetError();
     Mix_Quit();

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
-struct _Mix_Music;
-
 namespace dakto {
-
-class MixerAudio;
 
 // Error codes of the sequencer; 0 is success. MusicErrorText gives the text shown to the user.
 enum MusicError : std::uint32_t {
@@ -62,45 +54,6 @@ class MusicDevice {
   virtual bool IsOpen() const = 0;
   // A nonzero number for the open device, 0 when closed.
   virtual std::uint32_t DeviceId() const = 0;
-};
-
-// The real sequencer: SDL2_mixer playing through FluidSynth with the General MIDI soundfont.
-// `notify` is called from the audio thread when a play reaches its end.
-// Loading the soundfont takes most of a second, so Open checks everything it can at once (the
-// file, its MIDI chunks, the soundfont, the audio device) and loads in the background; a play
-// asked for meanwhile starts as soon as the load is done.
-class MixerMusic : public MusicDevice {
- public:
-  MixerMusic(MixerAudio& audio, std::function<void(std::uint32_t code)> notify);
-  ~MixerMusic() override;
-  MixerMusic(const MixerMusic&) = delete;
-  MixerMusic& operator=(const MixerMusic&) = delete;
-
-  std::uint32_t Open(const std::string& path) override;
-  std::uint32_t Play() override;
-  void Stop() override;
-  void Close() override;
-  bool IsOpen() const override { return open_; }
-  std::uint32_t DeviceId() const override { return IsOpen() ? deviceId_ : 0; }
-
-  // The soundfont the sequencer plays with, or "" when none is installed.
-  static std::string SoundFontPath();
-
- private:
-  static void Finished();
-  // Starts the loaded file from its beginning; called with mutex_ held.
-  std::uint32_t StartLoaded();
-
-  MixerAudio& audio_;
-  std::function<void(std::uint32_t)> notify_;
-  bool open_ = false;
-  std::uint32_t deviceId_ = 0;
-  std::thread loader_;
-  std::mutex mutex_;  // guards what the loader shares: music_, loaded_, playWanted_
-  ::_Mix_Music* music_ = nullptr;
-  std::vector<std::uint8_t> bytes_;  // the open file, which the mixer plays from
-  bool loaded_ = false;
-  bool playWanted_ = false;
 };
 
 }  // namespace dakto

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/audio.h"
+#include "platform/fluid_music.h"
 #include "platform/help.h"
 #include "platform/music.h"
 #include "platform/platform.h"
@@ -73,7 +74,7 @@ class SdlPlatform : public Platform {
   std::uint32_t musicEventType_ = 0;
   MixerAudio audio_;
   MixerSound sound_{*this, audio_};
-  MixerMusic music_;
+  FluidMusic music_;
   BrowserHelp help_{*this};
   std::unique_ptr<LostDisplayGuard> lostDisplay_;
 };

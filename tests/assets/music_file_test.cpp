@@ -1,15 +1,17 @@
 // The music file: a valid Standard MIDI File that a player can loop without a
-// bump, checked with our own reader and then played through SDL_mixer.
-#include <SDL.h>
-#include <SDL_mixer.h>
+// bump, checked with our own reader and then played through the sequencer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <utility>
 
+#include "platform/audio.h"
+#include "platform/fluid_music.h"
 #include "tests/assets/asset_files.h"
 #include "tests/assets/smf_reader.h"
 
@@ -233,34 +235,20 @@ TEST_F(MusicFileTest, EndsOnTheKeyItStartsIn) {
   EXPECT_EQ(lowestFirst % 12, lowestLast % 12);
 }
 
-// What the program's music service will do: load the file through SDL_mixer
-// with the General MIDI soundfont and play it.
-TEST(MusicPlayback, SdlMixerLoadsAndPlaysTheFile) {
-  const char* soundfonts[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
-  const char* soundfont = nullptr;
-  for (const char* candidate : soundfonts) {
-    if (std::filesystem::exists(candidate)) {
-      soundfont = candidate;
-      break;
-    }
-  }
-  if (soundfont == nullptr) GTEST_SKIP() << "no General MIDI soundfont installed";
-  setenv("SDL_SOUNDFONTS", soundfont, 0);
+// What the program's music service does: load the file with the General MIDI soundfont and play
+// it until its first notes reach the audio device.
+TEST(MusicPlayback, TheSequencerLoadsAndPlaysTheFile) {
+  if (GeneralMidiSoundFont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-  Mix_Music* music = Mix_LoadMUS(AssetPath("orlo.mid").c_str());
-  EXPECT_NE(music, nullptr) << Mix_GetError();
-  if (music != nullptr) {
-    EXPECT_EQ(Mix_GetMusicType(music), MUS_MID);
-    EXPECT_EQ(Mix_PlayMusic(music, 0), 0) << Mix_GetError();
-    SDL_Delay(300);
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
-    Mix_HaltMusic();
-    Mix_FreeMusic(music);
-  }
-  Mix_CloseAudio();
-  SDL_Quit();
+  MixerAudio audio;
+  FluidMusic music(audio, [](std::uint32_t) {});
+  ASSERT_EQ(music.Open(AssetPath("orlo.mid")), kMusicOk) << audio.Error();
+  ASSERT_TRUE(music.WaitUntilLoaded());
+  ASSERT_EQ(music.Play(), kMusicOk);
+  for (int i = 0; i < 300 && !music.Sounding(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(music.Sounding());
+  music.Close();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "platform/audio.h"
+#include "platform/fluid_music.h"
 #include "platform/help.h"
 #include "platform/music.h"
 #include "platform/sound.h"
@@ -239,7 +240,7 @@ TEST_F(MusicFaultTest, AMidiFileOfRandomBytesIsReportedAndTheMusicSwitchKept) {
 }
 
 // The real sequencer on SDL's silent driver.
-class MixerMusicFaultTest : public ::testing::Test {
+class SequencerDeviceTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const Bytes8& bytes) {
     const std::string path = host_.WorkDir() + "/" + name;
@@ -249,9 +250,9 @@ class MixerMusicFaultTest : public ::testing::Test {
   TestHost host_;
 };
 
-TEST_F(MixerMusicFaultTest, FilesThatAreNotMidiAreRefusedAtOnce) {
+TEST_F(SequencerDeviceTest, FilesThatAreNotMidiAreRefusedAtOnce) {
   MixerAudio audio;
-  MixerMusic music(audio, [](std::uint32_t) {});
+  FluidMusic music(audio, [](std::uint32_t) {});
   const struct {
     const char* name;
     Bytes8 bytes;
@@ -267,14 +268,14 @@ TEST_F(MixerMusicFaultTest, FilesThatAreNotMidiAreRefusedAtOnce) {
   EXPECT_EQ(music.Open(host_.WorkDir() + "/none.mid"), kMusicFileNotFound);
 }
 
-TEST_F(MixerMusicFaultTest, RandomTrackDataAfterGoodChunkHeadersPlaysOrFailsButReturns) {
-  if (MixerMusic::SoundFontPath().empty()) GTEST_SKIP() << "no soundfont installed";
+TEST_F(SequencerDeviceTest, RandomTrackDataAfterGoodChunkHeadersPlaysOrFailsButReturns) {
+  if (GeneralMidiSoundFont().empty()) GTEST_SKIP() << "no soundfont installed";
   Bytes8 midi = Prefix(TinyMidi(), 22);  // header chunk and the track chunk's tag and length
   midi[21] = 200;
   const Bytes8 noise = RandomBytes(200, 5);
   midi.insert(midi.end(), noise.begin(), noise.end());
   MixerAudio audio;
-  MixerMusic music(audio, [](std::uint32_t) {});
+  FluidMusic music(audio, [](std::uint32_t) {});
   const std::uint32_t opened = music.Open(Write("noise.mid", midi));
   if (opened == kMusicOk) {
     music.Play();
@@ -286,7 +287,7 @@ TEST_F(MixerMusicFaultTest, RandomTrackDataAfterGoodChunkHeadersPlaysOrFailsButR
 
 // No soundfont: the folder it is looked for in is hidden behind an empty one, in a child with a
 // mount namespace of its own (needs root; skipped otherwise).
-TEST_F(MixerMusicFaultTest, WithoutASoundfontOpeningSaysSo) {
+TEST_F(SequencerDeviceTest, WithoutASoundfontOpeningSaysSo) {
   if (geteuid() != 0) GTEST_SKIP() << "hiding the soundfont needs root";
   const std::string midi = Write("tune.mid", TinyMidi());
   ::testing::FLAGS_gtest_death_test_style = "threadsafe";
@@ -295,9 +296,9 @@ TEST_F(MixerMusicFaultTest, WithoutASoundfontOpeningSaysSo) {
         if (unshare(CLONE_NEWNS) != 0) std::_Exit(10);  // not allowed here: counted as a skip below
         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) std::_Exit(10);
         if (mount("tmpfs", "/usr/share/sounds", "tmpfs", 0, nullptr) != 0) std::_Exit(10);
-        if (!MixerMusic::SoundFontPath().empty()) std::_Exit(2);
+        if (!GeneralMidiSoundFont().empty()) std::_Exit(2);
         MixerAudio audio;
-        MixerMusic music(audio, [](std::uint32_t) {});
+        FluidMusic music(audio, [](std::uint32_t) {});
         if (music.Open(midi) != kMusicNoSoundFont) std::_Exit(3);
         if (music.IsOpen() || music.Play() != kMusicNotOpen) std::_Exit(4);
         if (MusicErrorText(kMusicNoSoundFont).empty()) std::_Exit(5);
@@ -338,9 +339,9 @@ TEST_F(NoAudioDeviceTest, SoundsAreSilentAndTheSequencerSaysSo) {
   EXPECT_FALSE(audio.Error().empty());
 
   host.WriteFile("tune.mid", TinyMidi());
-  MixerMusic music(audio, [](std::uint32_t) {});
+  FluidMusic music(audio, [](std::uint32_t) {});
   const std::uint32_t opened = music.Open(host.WorkDir() + "/tune.mid");
-  EXPECT_EQ(opened, MixerMusic::SoundFontPath().empty() ? kMusicNoSoundFont : kMusicNoDevice);
+  EXPECT_EQ(opened, GeneralMidiSoundFont().empty() ? kMusicNoSoundFont : kMusicNoDevice);
   EXPECT_FALSE(music.IsOpen());
   EXPECT_FALSE(MusicErrorText(opened).empty());
 }

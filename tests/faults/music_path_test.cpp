@@ -9,6 +9,7 @@
 
 #include "app/background_music.h"
 #include "platform/audio.h"
+#include "platform/fluid_music.h"
 #include "platform/music.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(MusicPathTest, TheSequencerRefusesAFifoAndAHugeFileAtOnce) {
   WriteSparseMidi("huge.mid", off_t{3} << 30);
   WriteSparseMidi("just too big.mid", static_cast<off_t>(kMaxMusicFileBytes) + 1);
   MixerAudio audio;
-  MixerMusic music(audio, [](std::uint32_t) {});
+  FluidMusic music(audio, [](std::uint32_t) {});
   const struct {
     const char* name;
     std::uint32_t error;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/fluid_music.h"
 #include "tests/modals/audio_fixtures.h"
 
 namespace dakto::testing {
@@ -49,10 +50,10 @@ class SequencerTest : public ::testing::Test {
 };
 
 TEST_F(SequencerTest, APlayThatEndsNotifiesExactlyOnceAndAStoppedOneNever) {
-  if (MixerMusic::SoundFontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  if (GeneralMidiSoundFont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   AudioDriverScope driver("dummy");
   MixerAudio audio;
-  MixerMusic music(audio, [this](std::uint32_t code) {
+  FluidMusic music(audio, [this](std::uint32_t code) {
     lastCode_ = code;
     ++notifications_;
   });
@@ -95,13 +96,15 @@ TEST_F(SequencerTest, APlayThatEndsNotifiesExactlyOnceAndAStoppedOneNever) {
 TEST_F(SequencerTest, MissingFilesAndOtherFilesAreErrorsWithTexts) {
   AudioDriverScope driver("dummy");
   MixerAudio audio;
-  MixerMusic music(audio, [this](std::uint32_t) { ++notifications_; });
+  FluidMusic music(audio, [this](std::uint32_t) { ++notifications_; });
   struct Case {
     std::string path;
     std::uint32_t error;
   };
   for (const Case& c : {Case{Path("missing.mid"), kMusicFileNotFound}, Case{Path("notes.txt"), kMusicNotMidi},
-                        Case{Path("header-only.mid"), kMusicNotMidi}, Case{dir_.string(), kMusicNotMidi}}) {
+                        Case{Path("header-only.mid"), kMusicNotMidi},
+                        // A folder is not a file to play, as a FIFO or a device is not.
+                        Case{dir_.string(), kMusicFileNotFound}}) {
     EXPECT_EQ(music.Open(c.path), c.error) << c.path;
     EXPECT_FALSE(music.IsOpen());
     EXPECT_FALSE(MusicErrorText(c.error).empty());
@@ -110,10 +113,10 @@ TEST_F(SequencerTest, MissingFilesAndOtherFilesAreErrorsWithTexts) {
 }
 
 TEST_F(SequencerTest, WithoutAnAudioDeviceOpeningIsAnErrorNotACrash) {
-  if (MixerMusic::SoundFontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  if (GeneralMidiSoundFont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   AudioDriverScope driver("no-such-driver");
   MixerAudio audio;
-  MixerMusic music(audio, [this](std::uint32_t) { ++notifications_; });
+  FluidMusic music(audio, [this](std::uint32_t) { ++notifications_; });
   EXPECT_EQ(music.Open(Path("tune.mid")), kMusicNoDevice);
   EXPECT_EQ(music.Play(), kMusicNotOpen);
   music.Stop();

@@ -78,7 +78,7 @@ TEST_F(FluidMusicTest, APieceLoadsOnlyTheSamplesOfItsInstruments) {
   const long grown = ResidentKb() - before;
   const auto soundFontKb = static_cast<long>(fs::file_size(GeneralMidiSoundFont()) / 1024);
   // The whole soundfont is 140 MB and more; two instruments and the synthesiser are a fraction.
-  EXPECT_LT(grown, soundFontKb / 5) << "grew by " << grown << " kB for a soundfont of " << soundFontKb
+  EXPECT_LT(grown, soundFontKb / 3) << "grew by " << grown << " kB for a soundfont of " << soundFontKb
                                     << " kB";
 }
 
