@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # The real program in Shut The Box against the computer, at the slowest speed with sound effects
-# on: the player makes the game slower (a change only the save keeps), throws, types twenty box
+# on: the player makes the game slower (a change only the close saves), throws, types twenty box
 # numbers and a space, and at once ends the program one way or another:
 #   sigterm      SIGTERM (a desktop logging out)         exit status 0
 #   sighup       SIGHUP (the terminal is closed)         exit status 0
 #   closebox     the window's close box                  exit status 0
 #   lostdisplay  the X server goes away                  exit status 1
-# The program must end within LIMIT_MS (default 3000; it takes well under half a second, but CI
-# machines are loaded) and leave dakto.prf saved with the slower speed.
+# The program must end within LIMIT_MS (default 5000: it takes well under half a second, but a
+# sanitized build on a loaded machine is slow to end at all) and leave dakto.prf saved with the
+# session's changes: the slower speed and the tip advanced at start.
 # Usage: close_during_play.sh <dakto> <assets folder> <send_close_box> <way>
 set -u
 program="$1"
 assets="$2"
 close_box="$3"
 way="$4"
-limit_ms="${LIMIT_MS:-3000}"
+limit_ms="${LIMIT_MS:-5000}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb || exit 1
@@ -24,13 +25,14 @@ cd "$work"
 cp "$assets"/*.wav .
 
 write_zero_preferences 283 190  # StbDelay
+printf '\x05' | dd of=dakto.prf bs=1 seek=277 conv=notrunc status=none  # TipIndex
 printf '\x01' | dd of=dakto.prf bs=1 seek=276 conv=notrunc status=none  # SoundEffectsOn
 printf '\x01' | dd of=dakto.prf bs=1 seek=282 conv=notrunc status=none  # StbVsComputer
 start_dakto "$program" || exit 1
 click_at 100 350  # the Shut The Box picture
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null
-xdotool key minus  # slower: 190 becomes 200
-sleep 0.3
+xdotool key minus  # slower: 190 becomes 200, handled long before the close
+sleep 1
 xdotool key space
 xdotool type --delay 15 "12345678912345678912"
 xdotool key space
@@ -55,9 +57,10 @@ status=$?
 took=$(( $(now_ms) - sent ))
 kill "$watchdog" 2>/dev/null
 delay=$(od -An -td4 -j283 -N4 dakto.prf | tr -d ' ')
-echo "$way: ended ${took} ms after the close with exit status $status; saved StbDelay $delay"
+tip=$(od -An -td4 -j277 -N4 dakto.prf | tr -d ' ')
+echo "$way: ended ${took} ms after the close with exit status $status; saved StbDelay $delay, TipIndex $tip"
 expected=0
 [ "$way" = lostdisplay ] && expected=1
 [ "$status" -eq "$expected" ] || { echo "expected exit status $expected (137: it never ended)" >&2; exit 1; }
-[ "$delay" = "200" ] || { echo "the session's slower speed was not saved" >&2; exit 1; }
+[ "$delay" = "200" ] && [ "$tip" = "6" ] || { echo "the session's changes were not saved" >&2; exit 1; }
 (( took <= limit_ms )) || { echo "took longer than $limit_ms ms" >&2; exit 1; }
