@@ -1,0 +1,153 @@
+// The WIZARD: its table as bytes, the built-in table checked on a sample of turn starts against
+// the generator's own step, its choices where winning and points part ways, and a last turn on
+// the board.
+#include "games/tenthou/tenthou_wizard.h"
+#include "tests/tenthou/tenthou_fixture.h"
+
+namespace dakto::testing {
+namespace {
+
+using namespace tenthou;
+
+TEST(WizardTableTest, BytesRoundTripAndDamageIsRefused) {
+  WizardTable table;
+  table.began[3 * kTotalSteps + 7] = 0.25f;
+  table.second[kTotalSteps * kTotalSteps - 1] = 1.0f;
+  table.last[kLastTurnSteps] = 0.125f;
+  const std::vector<std::uint8_t> bytes = EncodeWizardTable(table);
+  const std::optional<WizardTable> back = DecodeWizardTable(bytes);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->began, table.began);
+  EXPECT_EQ(back->second, table.second);
+  EXPECT_EQ(back->last, table.last);
+
+  auto damaged = [&](std::size_t at, std::uint8_t value) {
+    std::vector<std::uint8_t> copy = bytes;
+    copy[at] = value;
+    return copy;
+  };
+  std::vector<std::uint8_t> shorter(bytes.begin(), bytes.end() - 1);
+  std::vector<std::uint8_t> longer = bytes;
+  longer.push_back(0);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"nothing", {}},
+      {"one byte short", shorter},
+      {"one byte over", longer},
+      {"another file", damaged(0, 'X')},
+      {"other sizes", damaged(4, 199)},
+      {"a chance above 1 (the first float's top byte)", damaged(12 + 3, 0x40)},
+      {"not a number", damaged(12 + 3, 0x7f)},
+      {"a negative chance", damaged(12 + 3, 0xbf)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(DecodeWizardTable(c.bytes).has_value());
+  }
+}
+
+// Solving a turn from the table must give back the table's own value: the generator stopped when
+// no value moved by more than 1e-6, and the floats add a little.
+TEST(WizardTableTest, TheBuiltInTableIsTheGeneratorsFixedPoint) {
+  const WizardTable* table = BuiltInWizardTable();
+  if (table == nullptr) GTEST_SKIP() << "the program has no WIZARD table yet: the WIZARD plays as the MAGE";
+  struct Case {
+    TurnStart start;
+    double stored;
+  };
+  const Case cases[] = {
+      {{0, 0, true}, table->Began(0, 0)},
+      {{0, 0, false}, table->Second(0, 0)},
+      {{120, 37, true}, table->Began(120, 37)},
+      {{199, 199, true}, table->Began(199, 199)},
+      {{5, 190, true}, table->Began(5, 190)},
+      {{64, 151, false}, table->Second(64, 151)},
+      {{190, 3, false}, table->Second(190, 3)},
+      {{kTotalSteps - 1, kTotalSteps + 2, false}, table->Last(3)},
+      {{kTotalSteps - 1, kTotalSteps + 159, false}, table->Last(160)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.start.mover << " " << c.start.other << " " << c.start.moverBegan);
+    EXPECT_NEAR(WizardTurnValue(*table, c.start), c.stored, 3e-6);
+  }
+  // The player who begins has the worse of it: the other always has the last word.
+  EXPECT_LT(table->Began(0, 0), 0.5);
+  EXPECT_GT(table->Second(0, 0), 0.5);
+}
+
+TenThouState WizardAfterRoll(std::vector<int> faces, std::int32_t turnScore, std::int32_t own,
+                             std::int32_t other) {
+  TenThouState state;
+  state.Player1ToMove = false;
+  state.Player1First = true;  // so the WIZARD's turn may be the last one
+  state.FirstRollOfTurn = false;
+  state.TurnScore[2] = turnScore;
+  state.TotalScore[2] = own;
+  state.TotalScore[1] = other;
+  for (int die = 1; die <= 6; ++die) state.InPlay[die] = state.OnTable[die] = false;
+  int die = 1;
+  for (int face : faces) {
+    state.DieValue[die] = face;
+    state.InPlay[die] = state.OnTable[die] = true;
+    ++die;
+  }
+  state.ScoredSinceRoll[2] = turnScore > 0;
+  if (turnScore > 0) state.TakeHistory.Record(kSingle5);
+  return state;
+}
+
+// Decisions whose ends do not depend on the table's middle: a last turn, and a turn that reaches
+// 10,000 as the player who did not begin.
+TEST(WizardTest, ItsChoicesWhenWinningIsAllThatCounts) {
+  const WizardTable table;
+  struct Case {
+    const char* what;
+    TenThouState state;
+    TurnMove move;
+  };
+  const Case cases[] = {
+      // Its last turn, 150 behind 10,500: 100 in hand loses, 200 wins.
+      {"short of the other's total, it rolls one die on", WizardAfterRoll({3}, 100, 10350, 10500),
+       TurnMove::Roll()},
+      {"past it, it banks with five dice left", WizardAfterRoll({2, 3, 4, 6, 6}, 200, 10350, 10500),
+       TurnMove::Pass()},
+      {"level with it, it rolls four dice for the win", WizardAfterRoll({2, 3, 4, 6}, 150, 10350, 10500),
+       TurnMove::Roll()},
+      // Not its last turn: 200 takes it to 10,000, which wins at once against 9,000.
+      {"10,000 reached, it banks", WizardAfterRoll({2, 3, 4, 6, 6}, 200, 9800, 9000), TurnMove::Pass()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WizardTurnSolver(table, TurnStartOf(c.state)).BestMove(c.state), c.move);
+  }
+}
+
+class WizardTurnTest : public TenThouTest {
+ protected:
+  void SetUp() override {
+    shell.prefs.TenThouVsWizard = 1;
+    shell.prefs.TenThouDelay = 0;
+    StartGame();  // player 1 begins
+  }
+};
+
+TEST_F(WizardTurnTest, ItsLastTurnDoesNotSettleForATie) {
+  if (BuiltInWizardTable() == nullptr) GTEST_SKIP() << "the program has no WIZARD table yet";
+  game->TotalScore[1] = 10500;
+  game->TotalScore[2] = 10350;
+  Roll({2, 3, 3, 4, 4, 6});
+  Faces({5, 2, 3, 4, 6, 6});  // 50
+  Faces({1, 2, 3, 4, 6});     // 150 in hand would tie; it rolls four dice for the win
+  Faces({2, 3, 4, 6});        // and busts
+  game->PassTurn();
+  EXPECT_EQ(host.Platform().ScriptedRandomLeft(), 0u);
+  EXPECT_EQ(game->TotalScore[2], 10350);
+  EXPECT_TRUE(game->GameOver);
+  EXPECT_EQ(Panel()[0], "PLAYERA WINS WITH 10500 POINTS!");
+}
+
+}  // namespace
+}  // namespace dakto::testing
