@@ -184,7 +184,9 @@ class MessageBoxView : public ModalView {
   void FitText(Size client) {
     const Font& font = classic::DialogFont();
     const int iconWidth = request_.exclamation ? kIconSize + kMargin + 7 : 0;
-    const int maxWidth = std::max(120, client.width - 2 * classic::kBorder - 3 * kMargin - iconWidth - 16);
+    // As wide as five eighths of the window at most, where long lines still read well.
+    const int maxWidth = std::max(120, std::min(client.width * 5 / 8, client.width - 2 * classic::kBorder -
+                                                                          3 * kMargin - iconWidth - 16));
     const int chrome =
         2 * classic::kBorder + classic::kCaptionHeight + 1 + 3 * kMargin + 6 + kButtonHeight + 16;
     const std::size_t maxLines =
