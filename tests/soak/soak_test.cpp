@@ -296,6 +296,8 @@ bool Soak::RandomBurst() {
   }
   burst_ = false;
   driver_->Pump();
+  // Several steps of a turn went by at once: the turn score is followed afresh from here.
+  tenThouWatch_.LoseTrack();
   return closeAt < count;
 }
 
