@@ -11,9 +11,11 @@
 
 namespace dakto::tenthou {
 
-// Turn scores above 15,000 always bank for a player who counts points: with nothing banked, so
-// nothing to lose to the disaster, rolling on is worth it only up to 12,700 (six dice to roll).
-inline constexpr int kMageTopStep = 300;
+// Turn scores above 20,000 always bank for a player who counts points: with nothing banked, so
+// nothing to lose to the disaster, rolling on is worth it only up to 12,700 (six dice to roll),
+// and a roll from there can reach no more than 15,700 before it must be decided again. Solving
+// up to 35,000 instead changes no decision.
+inline constexpr int kMageTopStep = 400;
 
 // The turn of a player with this total who values a turn by what it adds to the total.
 TurnSolver MageTurnSolver(std::int32_t total);

@@ -64,6 +64,27 @@ TEST(MageTest, TheDisasterCostsTheWholeTotal) {
   EXPECT_TRUE(MageTurnSolver(10000).BankBetter(11000 / kPointStep, 0, 0));
 }
 
+TEST(MageTest, SolvingHigherChangesNoDecision) {
+  // Above its top the MAGE banks; solved much higher, it would bank or roll as it does.
+  for (std::int32_t total : {0, 10000}) {
+    SCOPED_TRACE(total);
+    TurnEndValues ends;
+    ends.bank = {0.0};
+    ends.stepGain = kPointStep;
+    ends.disaster = -static_cast<double>(total);
+    const TurnSolver higher(ends, kMageTopStep + 300);
+    const TurnSolver mage = MageTurnSolver(total);
+    int differing = 0;
+    for (int step = 0; step <= kMageTopStep; ++step) {
+      for (int k = 0; FewestStepsWithBonuses(k) <= step && k < TurnSolver::kBonusSlots; ++k) {
+        for (int dice = 0; dice <= 6; ++dice)
+          differing += mage.BankBetter(step, dice, k) != higher.BankBetter(step, dice, k);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 // Applies a take to the state as the game would, without the board.
 void Take(TenThouState& state, int pane) {
   int dice = IsTriplePane(pane) ? 3 : IsSinglePane(pane) ? 1 : 6;

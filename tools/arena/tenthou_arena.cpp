@@ -204,9 +204,11 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
   for (int seat = 1; seat <= 2; ++seat)
     out << names[seat] << " wins " << PercentWithInterval(tally.seat[seat].wins, tally.games) << "\n";
   out << "ties " << PercentWithInterval(tally.ties, tally.games) << "\n";
-  // A tie counts half, as the players see a game.
-  out << names[1] << " score, a tie counting half: "
-      << PercentWithInterval(2 * tally.seat[1].wins + tally.ties, 2 * tally.games) << "\n";
+  // A tie counts half, as the players see a game: a game scores 1, 1/2 or 0 for p1.
+  const double score = static_cast<double>(tally.seat[1].wins) + 0.5 * static_cast<double>(tally.ties);
+  const double squares = static_cast<double>(tally.seat[1].wins) + 0.25 * static_cast<double>(tally.ties);
+  out << names[1] << " score per game, a tie counting half: " << MeanWithInterval(score, squares, tally.games)
+      << "\n";
   for (int seat = 1; seat <= 2; ++seat) {
     const SeatTally& s = tally.seat[seat];
     out << names[seat] << ": " << WithCommas(s.turns) << " turns; points banked per turn "
