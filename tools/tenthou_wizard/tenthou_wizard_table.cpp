@@ -3,6 +3,8 @@
 //
 //   tenthou_wizard_table OUTPUT [--threads N]
 //
+// OUTPUT.partial holds the table after each sweep; OUTPUT is written once the sweeps converge.
+//
 // First the other player's last turn, d steps of 50 behind a total of 10,000 or more, is solved
 // for every d up to kLastTurnSteps. Then every turn start with both totals below 10,000 is
 // valued by value iteration: each sweep solves every turn exactly from the table as it stands,
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
     ++sweeps;
     std::fprintf(stderr, "sweep %d: largest change %.3g, %.0f s; the first player wins %.6f from 0-0\n",
                  sweeps, change, Seconds(start), table.Began(0, 0));
+    // A long run can be looked at, or taken up again by hand, from its last sweep.
+    Write(table, std::string(argv[1]) + ".partial");
   }
   if (change > kTolerance) {
     std::fprintf(stderr, "no convergence after %d sweeps\n", sweeps);
