@@ -15,27 +15,13 @@
 #include "app/preferences.h"
 #include "app/score_tables.h"
 #include "bench/child_process.h"
+#include "bench/play_setup.h"
 
 namespace {
 
 using dakto::bench::Child;
 
 constexpr int kListenSeconds = 10;
-
-void WritePreferences(const std::filesystem::path& folder, bool music) {
-  dakto::PreferencesBlock block;
-  dakto::SetName(block.Player1Name, "PLAYERA");
-  dakto::SetName(block.Player2Name, "PLAYERB");
-  block.MusicOn = music ? 1 : 0;
-  dakto::SetMusicFile(block, "orlo.mid");
-  block.SoundEffectsOn = 1;
-  block.TipIndex = 1;
-  block.StbDelay = block.TenThouDelay = block.PokerDelay = 130;
-  block.NumberOfRolls = 3;
-  const dakto::PreferencesBytes bytes = dakto::EncodePreferences(block);
-  std::ofstream(folder / "dakto.prf", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 struct Listening {
   long peakKb = -1;
@@ -70,9 +56,9 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(folder);
 
   const std::string probe = (here / "dakto_startup_probe").string();
-  WritePreferences(folder, false);
+  dakto::bench::WriteSettledPreferences(folder, false);
   const Listening silent = Listen(probe, "presented");
-  WritePreferences(folder, true);
+  dakto::bench::WriteSettledPreferences(folder, true);
   const Listening playing = Listen(probe, "music");
   const Listening bare = Listen((here / "bare_sdl_startup").string(), "music");
   if (silent.peakKb < 0 || playing.peakKb < 0 || bare.peakKb < 0) {

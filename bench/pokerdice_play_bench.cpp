@@ -1,8 +1,6 @@
 // Poker Dice on the real backend: whole APPRENTICE turns as the game plays them, with the
 // processor time of the window's thread over each turn's length (goal: at most 2 % of one core).
 // Run it under Xvfb; on a machine without a sound card with SDL_AUDIODRIVER=dummy.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,36 +8,11 @@
 #include <fstream>
 
 #include "app/dakto_window.h"
+#include "bench/play_setup.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
-
-// Processor time of the calling thread: the window's thread.
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void WritePreferences(const std::filesystem::path& folder) {
-  dakto::PreferencesBlock block;
-  dakto::SetName(block.Player1Name, "PLAYERA");
-  dakto::SetName(block.Player2Name, "PLAYERB");
-  block.MusicOn = 0;
-  dakto::SetMusicFile(block, "orlo.mid");
-  block.SoundEffectsOn = 1;
-  block.TipIndex = 1;
-  block.PokerVsApprentice = 1;
-  block.StbDelay = block.TenThouDelay = block.PokerDelay = 130;
-  block.NumberOfRolls = 3;
-  block.PokerBet = 100;
-  block.Player1Coins = block.Player2Coins = 5000;
-  const dakto::PreferencesBytes bytes = dakto::EncodePreferences(block);
-  std::ofstream(folder / "dakto.prf", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The computer's turn at the start of a hand, its dice still to be rolled.
 void ComputerToMove(dakto::PokerDiceGame& game) {
@@ -62,7 +35,7 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(asset.path(), folder / asset.path().filename(),
                                std::filesystem::copy_options::overwrite_existing);
   }
-  WritePreferences(folder);
+  dakto::bench::WriteSettledPreferences(folder, /*music=*/false);
   std::filesystem::current_path(folder);
 
   dakto::SdlPlatform platform("Dakto");
@@ -87,12 +60,12 @@ int main(int argc, char** argv) {
   constexpr int kTurns = 5;
   for (int turn = 0; turn < kTurns; ++turn) {
     ComputerToMove(*game);
-    const double cpuBefore = ProcessorSeconds();
+    const double cpuBefore = dakto::bench::ThreadProcessorSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     game->PlayComputerTurn();
     const double turnWall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    const double turnCpu = ProcessorSeconds() - cpuBefore;
+    const double turnCpu = dakto::bench::ThreadProcessorSeconds() - cpuBefore;
     wall += turnWall;
     cpu += turnCpu;
     worst = std::max(worst, 100.0 * turnCpu / turnWall);

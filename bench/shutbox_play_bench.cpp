@@ -3,8 +3,6 @@
 // while playing with music against a bare SDL2 program playing the same MIDI file (goal: at
 // most 30 MB above it). Run it under Xvfb; on a machine without a sound card with
 // SDL_AUDIODRIVER=dummy.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,20 +12,12 @@
 
 #include "app/dakto_window.h"
 #include "bench/child_process.h"
+#include "bench/play_setup.h"
 #include "games/shutbox/shutbox_game.h"
 #include "platform/fluid_music.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
-
-// Processor time of the calling thread: the window's thread, without the audio thread that
-// synthesises the music meanwhile.
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // The bare program's peak once its music has played for a second.
 long BarePeakKb(const std::string& program) {
@@ -51,22 +41,6 @@ long OwnPeakKb() {
   return -1;
 }
 
-void WritePreferences(const std::filesystem::path& folder) {
-  dakto::PreferencesBlock block;
-  dakto::SetName(block.Player1Name, "PLAYERA");
-  dakto::SetName(block.Player2Name, "PLAYERB");
-  block.MusicOn = 1;
-  dakto::SetMusicFile(block, "orlo.mid");
-  block.SoundEffectsOn = 1;
-  block.TipIndex = 1;
-  block.StbVsComputer = 1;
-  block.StbDelay = block.TenThouDelay = block.PokerDelay = 130;
-  block.NumberOfRolls = 3;
-  const dakto::PreferencesBytes bytes = dakto::EncodePreferences(block);
-  std::ofstream(folder / "dakto.prf", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,7 +52,7 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(asset.path(), folder / asset.path().filename(),
                                std::filesystem::copy_options::overwrite_existing);
   }
-  WritePreferences(folder);
+  dakto::bench::WriteSettledPreferences(folder, /*music=*/true);
   std::filesystem::current_path(folder);
 
   dakto::SdlPlatform platform("Dakto");
@@ -115,12 +89,12 @@ int main(int argc, char** argv) {
     game.DiceThrown = true;
     game.GameOver = false;
     game.TotalScore = {0, 0, 0};  // no game end, whose top-score box would wait for a person
-    const double cpuBefore = ProcessorSeconds();
+    const double cpuBefore = dakto::bench::ThreadProcessorSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     post({.kind = dakto::Message::Kind::Char,
           .character = U' '});  // ends the turn: the computer plays its whole turn
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    cpu += ProcessorSeconds() - cpuBefore;
+    cpu += dakto::bench::ThreadProcessorSeconds() - cpuBefore;
   }
   const long ourPeak = OwnPeakKb();
   const double share = 100.0 * cpu / wall;

@@ -13,6 +13,7 @@
 #include "app/preferences.h"
 #include "app/score_tables.h"
 #include "bench/child_process.h"
+#include "bench/play_setup.h"
 
 namespace {
 
@@ -46,24 +47,13 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(source / "assets" / "orlo.mid", folder / "orlo.mid",
                              std::filesystem::copy_options::overwrite_existing);
-  dakto::PreferencesBlock block;
-  dakto::SetName(block.Player1Name, "PLAYERA");
-  dakto::SetName(block.Player2Name, "PLAYERB");
-  block.MusicOn = 1;
-  dakto::SetMusicFile(block, "orlo.mid");
-  block.SoundEffectsOn = 1;
-  block.TipIndex = 1;
-  block.StbDelay = block.TenThouDelay = block.PokerDelay = 130;
-  block.NumberOfRolls = 3;
-  const dakto::PreferencesBytes bytes = dakto::EncodePreferences(block);
   std::filesystem::current_path(folder);
 
   std::vector<double> bare;
   std::vector<double> frame;
   std::vector<double> withMusic;
   for (int run = 0; run < 10; ++run) {
-    std::ofstream(folder / "dakto.prf", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    dakto::bench::WriteSettledPreferences(folder, /*music=*/true);
     const Startup bareRun = Measure((here / "bare_sdl_startup").string());
     bare.push_back(std::max(bareRun.frame, bareRun.music));
     const Startup ours = Measure((here / "dakto_startup_probe").string());

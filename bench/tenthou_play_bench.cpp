@@ -3,8 +3,6 @@
 // core) and how late each timed wait returned (goal: exact to the millisecond, as the median;
 // the latest shows what the machine's scheduler adds). Run it
 // under Xvfb; on a machine without a sound card with SDL_AUDIODRIVER=dummy.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,18 +11,11 @@
 #include <vector>
 
 #include "app/dakto_window.h"
+#include "bench/play_setup.h"
 #include "games/tenthou/tenthou_game.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
-
-// Processor time of the calling thread: the window's thread.
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // The SDL backend, noting how far past its deadline each wait came back.
 class TimedPlatform : public dakto::SdlPlatform {
@@ -37,22 +28,6 @@ class TimedPlatform : public dakto::SdlPlatform {
   }
   std::vector<std::int32_t> lateness;
 };
-
-void WritePreferences(const std::filesystem::path& folder) {
-  dakto::PreferencesBlock block;
-  dakto::SetName(block.Player1Name, "PLAYERA");
-  dakto::SetName(block.Player2Name, "PLAYERB");
-  block.MusicOn = 0;
-  dakto::SetMusicFile(block, "orlo.mid");
-  block.SoundEffectsOn = 1;
-  block.TipIndex = 1;
-  block.TenThouVsApprentice = 1;
-  block.StbDelay = block.TenThouDelay = block.PokerDelay = 130;
-  block.NumberOfRolls = 3;
-  const dakto::PreferencesBytes bytes = dakto::EncodePreferences(block);
-  std::ofstream(folder / "dakto.prf", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A fresh turn of the computer: its dice in hand, nothing scored, no panel.
 void ComputerToMove(dakto::TenThouGame& game) {
@@ -81,7 +56,7 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(asset.path(), folder / asset.path().filename(),
                                std::filesystem::copy_options::overwrite_existing);
   }
-  WritePreferences(folder);
+  dakto::bench::WriteSettledPreferences(folder, /*music=*/false);
   std::filesystem::current_path(folder);
 
   TimedPlatform platform("Dakto");
@@ -107,12 +82,12 @@ int main(int argc, char** argv) {
   platform.lateness.clear();
   for (int turn = 0; turn < kTurns; ++turn) {
     ComputerToMove(*game);
-    const double cpuBefore = ProcessorSeconds();
+    const double cpuBefore = dakto::bench::ThreadProcessorSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     game->ComputerTurn();
     const double turnWall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    const double turnCpu = ProcessorSeconds() - cpuBefore;
+    const double turnCpu = dakto::bench::ThreadProcessorSeconds() - cpuBefore;
     wall += turnWall;
     cpu += turnCpu;
     worst = std::max(worst, 100.0 * turnCpu / turnWall);
