@@ -6,55 +6,25 @@
 #include "app/game_shell.h"
 #include "app/preferences.h"
 #include "bench/against_memcpy.h"
+#include "bench/bench_shell.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
 
+using dakto::bench::BenchShell;
+
 using dakto::bench::kHeight;
 using dakto::bench::kWidth;
 
-// The headless window, whose draw log goes once the game has begun (its first paint waits,
-// which the log records), so that only the drawing itself is timed.
-class QuietPlatform : public dakto::HeadlessPlatform {
- public:
-  QuietPlatform() : HeadlessPlatform({kWidth, kHeight}) {}
-  void DropLog() { log_.reset(); }
-};
-
-class BenchShell : public dakto::GameShell {
- public:
-  BenchShell() {
-    dakto::SetName(prefs_.Player1Name, "WINIFRED");
-    dakto::SetName(prefs_.Player2Name, "MAXIMUS");
-    prefs_.PokerDelay = 0;
-    prefs_.SoundEffectsOn = 1;
-    prefs_.MusicOn = 1;
-    prefs_.AcesWild = 1;
-    prefs_.NumberOfRolls = 3;
-    prefs_.PokerBet = 1'234'567;
-    prefs_.Player1Coins = 987'654'321;
-    prefs_.Player2Coins = 55'555'555;
-  }
-  dakto::Platform& GetPlatform() override { return platform_; }
-  QuietPlatform& Quiet() { return platform_; }
-  dakto::PreferencesBlock& Preferences() override { return prefs_; }
-  dakto::Point PlayAreaOrigin() const override { return {(kWidth - 632) / 2, (kHeight - 428) / 2}; }
-  dakto::Size MeasuredClientSize() const override { return {kWidth, kHeight}; }
-  const dakto::Palette& CurrentGamePalette() const override { return palette_; }
-  void ShowStbTopScores() override {}
-  void ShowTenThouTopScores() override {}
-  void ShowPokerTopScores() override {}
-  void CheckSameNames() override {}
-
- private:
-  QuietPlatform platform_;
-  dakto::PreferencesBlock prefs_;
-  dakto::Palette palette_;
-};
-
 void PokerDiceRepaint(benchmark::State& state) {
   BenchShell shell;
+  shell.prefs.PokerDelay = 0;
+  shell.prefs.AcesWild = 1;
+  shell.prefs.NumberOfRolls = 3;
+  shell.prefs.PokerBet = 1'234'567;
+  shell.prefs.Player1Coins = 987'654'321;
+  shell.prefs.Player2Coins = 55'555'555;
   dakto::PokerDiceGame game(shell);
   game.Paint();  // the first paint also saves the backgrounds and begins the hand
   shell.Quiet().DropLog();
