@@ -70,7 +70,7 @@ TEST_F(InputTest, TheQuitOptionOverDieFourQuitsAndLeavesTheDiceAlone) {
   StartGame();
   host.AnswerMessageBox(MessageBoxAnswer::Ok);  // the top scores
   Click(kQuit.x, kQuit.y);
-  EXPECT_EQ(shell.endedGames, 1);
+  EXPECT_EQ(shell.gamesEnded, 1);
   EXPECT_EQ(shell.topScoreViews, 1);
   EXPECT_EQ(shell.saves, 1);
   EXPECT_THAT(PicturesDrawn(), IsEmpty());
@@ -124,8 +124,8 @@ TEST_F(InputTest, LeavingRecordsTheClubAlwaysAndTheTopScoresOnlyAfterASettledHan
     }
     host.AnswerMessageBox(MessageBoxAnswer::Ok);
     Click(kQuitControl.x, kQuitControl.y);
-    EXPECT_EQ(shell.endedGames, 1) << c.what;
-    shell.endedGames = 0;
+    EXPECT_EQ(shell.gamesEnded, 1) << c.what;
+    shell.gamesEnded = 0;
     EXPECT_EQ(NameText(shell.prefs.BillionaireClub[1].name), "ANNA") << c.what;
     EXPECT_EQ(NameText(shell.prefs.PokerTopScores[1].name) == "ANNA", c.topScores) << c.what;
     if (c.topScores) {

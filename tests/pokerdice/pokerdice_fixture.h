@@ -14,15 +14,16 @@
 #include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/message_box.h"
+#include "tests/host/test_game_shell.h"
 #include "tests/host/test_host.h"
 
 namespace dakto::testing {
 
-// The shell as the game sees it: preferences of its own, the play area at the client's corner,
-// the top-score view and the same-names rule, and a record of ended games and saves.
-class PokerShell : public GameShell {
+// The shell as Poker Dice sees it, two people with 5,000 coins each; its quit control runs the
+// game's quitting steps, as the window's does.
+class PokerShell : public TestGameShell {
  public:
-  explicit PokerShell(TestHost& host) : host_(host) {
+  explicit PokerShell(TestHost& host) : TestGameShell(host) {
     SetName(prefs.Player1Name, "ANNA");
     SetName(prefs.Player2Name, "BERT");
     prefs.SoundEffectsOn = 1;
@@ -32,42 +33,12 @@ class PokerShell : public GameShell {
     prefs.Player1Coins = 5000;
     prefs.Player2Coins = 5000;
   }
-
-  Platform& GetPlatform() override { return host_.Platform(); }
-  PreferencesBlock& Preferences() override { return prefs; }
-  Point PlayAreaOrigin() const override { return {}; }
-  Size MeasuredClientSize() const override { return clientSize; }
-  const Palette& CurrentGamePalette() const override { return palette_; }
-  void ShowStbTopScores() override {}
-  void ShowTenThouTopScores() override {}
-  void ShowPokerTopScores() override {
-    ++topScoreViews;
-    ShowMessageBox(host_.Platform(), PokerTopScoresText(prefs), kTopScoresCaption);
-  }
-  void CheckSameNames() override {
-    if (!ResolveSameNames(prefs)) return;
-    if (game != nullptr) game->DrawNames();
-    ShowMessageBox(host_.Platform(), SameNamesWarning(prefs), "Warning");
-  }
   bool SideControlClick(Point point) override {
     if (!kPokerDiceSideControls.quit.Contains(point)) return false;
     game->BeforeQuit();
     EndGame();
     return true;
   }
-  void EndGame() override { ++endedGames; }
-  void SavePreferences() override { ++saves; }
-
-  PreferencesBlock prefs;
-  Size clientSize{632, 428};
-  PokerDiceGame* game = nullptr;
-  int topScoreViews = 0;
-  int endedGames = 0;
-  int saves = 0;
-
- private:
-  TestHost& host_;
-  Palette palette_;
 };
 
 // A Poker Dice game on the headless host with the wave files beside it.
@@ -75,13 +46,7 @@ class PokerTest : public ::testing::Test {
  protected:
   explicit PokerTest(Size client = {632, 428}) : host(client), shell(host) {
     shell.clientSize = client;
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(fs::path(DAKTO_SOURCE_DIR) / "assets")) {
-      if (entry.path().extension() == ".wav") {
-        std::error_code ignored;
-        fs::copy_file(entry.path(), fs::path(host.WorkDir()) / entry.path().filename(), ignored);
-      }
-    }
+    CopyWaveFiles(host);
   }
 
   // Builds and paints the game; the first player begins unless `secondBegins`. Records cleared.

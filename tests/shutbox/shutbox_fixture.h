@@ -13,15 +13,15 @@
 #include "app/score_tables.h"
 #include "games/shutbox/shutbox_game.h"
 #include "platform/message_box.h"
+#include "tests/host/test_game_shell.h"
 #include "tests/host/test_host.h"
 
 namespace dakto::testing {
 
-// The shell as a game sees it, kept small: preferences of its own, the play area at the
-// client's corner unless a test moves it, and the shell's top-score view and same-names rule.
-class TestShell : public GameShell {
+// The shell as Shut The Box sees it, two people at the board.
+class TestShell : public TestGameShell {
  public:
-  explicit TestShell(TestHost& host) : host_(host) {
+  explicit TestShell(TestHost& host) : TestGameShell(host) {
     SetName(prefs.Player1Name, "PLAYERA");
     SetName(prefs.Player2Name, "PLAYERB");
     prefs.StbDelay = 130;
@@ -29,31 +29,6 @@ class TestShell : public GameShell {
     prefs.MusicOn = 0;
     prefs.StbVsComputer = 0;
   }
-
-  Platform& GetPlatform() override { return host_.Platform(); }
-  PreferencesBlock& Preferences() override { return prefs; }
-  Point PlayAreaOrigin() const override { return origin; }
-  Size MeasuredClientSize() const override { return clientSize; }
-  const Palette& CurrentGamePalette() const override { return palette_; }
-  void ShowStbTopScores() override {
-    ShowMessageBox(host_.Platform(), StbTopScoresText(prefs), kTopScoresCaption);
-  }
-  void ShowTenThouTopScores() override {}
-  void ShowPokerTopScores() override {}
-  void CheckSameNames() override {
-    if (!ResolveSameNames(prefs)) return;
-    if (game != nullptr) game->DrawNames();
-    ShowMessageBox(host_.Platform(), SameNamesWarning(prefs), "Warning");
-  }
-
-  PreferencesBlock prefs;
-  Point origin;
-  Size clientSize{632, 428};
-  ShutTheBoxGame* game = nullptr;
-
- private:
-  TestHost& host_;
-  Palette palette_;
 };
 
 // A game on the headless host with the wave files beside it, painted once, records cleared.
@@ -61,17 +36,7 @@ class ShutBoxTest : public ::testing::Test {
  protected:
   explicit ShutBoxTest(Size client = {632, 428}) : host(client), shell(host) {
     shell.clientSize = client;
-    CopyWaveFiles();
-  }
-
-  void CopyWaveFiles() {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(fs::path(DAKTO_SOURCE_DIR) / "assets")) {
-      if (entry.path().extension() == ".wav") {
-        std::error_code ignored;
-        fs::copy_file(entry.path(), fs::path(host.WorkDir()) / entry.path().filename(), ignored);
-      }
-    }
+    CopyWaveFiles(host);
   }
 
   // Builds the game: GremlinOdds from `oddsDraw` and the first paint's faces from `first`, `second`.

@@ -13,15 +13,15 @@
 #include "app/score_tables.h"
 #include "games/tenthou/tenthou_game.h"
 #include "platform/message_box.h"
+#include "tests/host/test_game_shell.h"
 #include "tests/host/test_host.h"
 
 namespace dakto::testing {
 
-// The shell as 10,000 sees it: preferences of its own, the play area at the client's corner,
-// the top-score view as a message box, the same-names rule, and a record of ends and saves.
-class TenThouShell : public GameShell {
+// The shell as 10,000 sees it, two people in the room.
+class TenThouShell : public TestGameShell {
  public:
-  explicit TenThouShell(TestHost& host) : host_(host) {
+  explicit TenThouShell(TestHost& host) : TestGameShell(host) {
     SetName(prefs.Player1Name, "PLAYERA");
     SetName(prefs.Player2Name, "PLAYERB");
     prefs.TenThouDelay = 130;
@@ -29,35 +29,6 @@ class TenThouShell : public GameShell {
     prefs.MusicOn = 0;
     prefs.TenThouVsApprentice = 0;
   }
-
-  Platform& GetPlatform() override { return host_.Platform(); }
-  PreferencesBlock& Preferences() override { return prefs; }
-  Point PlayAreaOrigin() const override { return origin; }
-  Size MeasuredClientSize() const override { return clientSize; }
-  const Palette& CurrentGamePalette() const override { return palette_; }
-  void ShowStbTopScores() override {}
-  void ShowTenThouTopScores() override {
-    ShowMessageBox(host_.Platform(), TenThouTopScoresText(prefs), kTopScoresCaption);
-  }
-  void ShowPokerTopScores() override {}
-  void CheckSameNames() override {
-    if (!ResolveSameNames(prefs)) return;
-    if (game != nullptr) game->DrawNames();
-    ShowMessageBox(host_.Platform(), SameNamesWarning(prefs), "Warning");
-  }
-  void EndGame() override { ++gamesEnded; }
-  void SavePreferences() override { ++saves; }
-
-  PreferencesBlock prefs;
-  Point origin;
-  Size clientSize{632, 428};
-  TenThouGame* game = nullptr;
-  int gamesEnded = 0;
-  int saves = 0;
-
- private:
-  TestHost& host_;
-  Palette palette_;
 };
 
 // Draws for the starting player: the third of three values, mod 20, below 10 lets player 1 begin.
@@ -70,17 +41,7 @@ class TenThouTest : public ::testing::Test {
  protected:
   explicit TenThouTest(Size client = {632, 428}) : host(client), shell(host) {
     shell.clientSize = client;
-    CopyWaveFiles();
-  }
-
-  void CopyWaveFiles() {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(fs::path(DAKTO_SOURCE_DIR) / "assets")) {
-      if (entry.path().extension() == ".wav") {
-        std::error_code ignored;
-        fs::copy_file(entry.path(), fs::path(host.WorkDir()) / entry.path().filename(), ignored);
-      }
-    }
+    CopyWaveFiles(host);
   }
 
   // Builds and paints the game with the opening panel naming who begins.
