@@ -27,6 +27,7 @@ struct WaveShape {
   std::uint32_t framesPerSecond = 0;
   std::uint32_t channels = 0;
   std::uint32_t bitsPerSample = 0;
+  std::uint32_t blockAlign = 0;      // bytes a frame takes, as the header says; 0 when absent
   std::uint64_t claimedBytes = 0;    // the data chunk's size as its header gives it
   std::uint64_t availableBytes = 0;  // as much of it as the file holds
 };
@@ -45,6 +46,7 @@ WaveShape ReadWaveShape(std::span<const std::uint8_t> wave) {
       shape.channels = ReadLittle(wave, at + 10, 2);
       shape.framesPerSecond = ReadLittle(wave, at + 12, 4);
       shape.bytesPerSecond = ReadLittle(wave, at + 16, 4);
+      shape.blockAlign = at + 22 <= wave.size() ? ReadLittle(wave, at + 20, 2) : 0;
       shape.bitsPerSample = at + 24 <= wave.size() ? ReadLittle(wave, at + 22, 2) : 0;
       haveFormat = true;
     } else if (tag == 0x61746164) {  // "data"
@@ -60,12 +62,14 @@ WaveShape ReadWaveShape(std::span<const std::uint8_t> wave) {
 }
 
 // The longest the bytes present can play, by the byte rate and by the frames they decode to at
-// most (compressed formats give 4 bits a sample at the least); 0 when it cannot be told.
+// most (compressed formats give 4 bits a sample at the least, and a decoder may step by the
+// header's block size where that is smaller than its sample size says); 0 when it cannot be told.
 std::uint64_t LongestPlayMs(const WaveShape& shape) {
   if (!shape.readable || shape.bytesPerSecond == 0 || shape.framesPerSecond == 0 || shape.channels == 0) {
     return 0;
   }
-  const std::uint64_t bitsPerFrame = std::max<std::uint64_t>(shape.bitsPerSample, 4) * shape.channels;
+  std::uint64_t bitsPerFrame = std::max<std::uint64_t>(shape.bitsPerSample, 4) * shape.channels;
+  if (shape.blockAlign > 0) bitsPerFrame = std::min<std::uint64_t>(bitsPerFrame, shape.blockAlign * 8ull);
   const std::uint64_t frames = shape.availableBytes * 8 / bitsPerFrame;
   const std::uint64_t byFrames = (frames * 1000 + shape.framesPerSecond - 1) / shape.framesPerSecond;
   const std::uint64_t byRate =
