@@ -1,17 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "platform/display_scale.h"
+
 namespace dakto {
 
-// What the command line asks for before any window opens: nothing (play), the usage, the
-// version, or an option the program does not know.
+// What the command line asks for before any window opens: play (with a scaling mode for this
+// run, when one is given), the usage, the version, or something the program does not know.
 struct CommandLineAnswer {
   bool play = true;
-  int status = 0;   // the exit status when not playing
-  std::string out;  // for standard output
-  std::string err;  // for standard error
+  int status = 0;                  // the exit status when not playing
+  std::string out;                 // for standard output
+  std::string err;                 // for standard error
+  std::optional<ScaleMode> scale;  // --scale fit|pixel|1, for this run only
 };
 
 // `playFolder` is named in the usage, so a player can find dakto.prf.

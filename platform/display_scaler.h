@@ -1,0 +1,62 @@
+#pragma once
+
+// Writes the window's logical picture into a physical frame buffer at a DisplayScale, touching
+// only the physical rows that show logical rows changed since the last write.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/display_scale.h"
+
+namespace dakto {
+
+// A frame buffer of 0x00RRGGBB pixels; `pitch` counts pixels from one row to the next.
+struct FrameTarget {
+  std::uint32_t* pixels = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Physical rows first .. first + count - 1.
+struct RowBand {
+  int first = 0;
+  int count = 0;
+  friend bool operator==(const RowBand&, const RowBand&) = default;
+};
+
+class DisplayScaler {
+ public:
+  // A new scale: the next Write draws the whole frame.
+  void SetScale(const DisplayScale& scale);
+  const DisplayScale& Scale() const { return scale_; }
+  // The next Write draws the whole frame (the window was covered, or its buffer is new).
+  void WriteAllNext() { writeAll_ = true; }
+
+  // Writes what changed of `picture`, which must be Scale().Logical() in size, into `target`,
+  // which must be Scale().Physical() in size; anything else writes nothing. Returns the bands of
+  // physical rows written, top to bottom, none touching the next.
+  std::vector<RowBand> Write(const Bitmap& picture, FrameTarget target);
+
+ private:
+  std::vector<bool> ChangedRows(const Bitmap& picture);
+  // Logical row `row` scaled across, kept or made, never in the place of row `keep`'s line.
+  const std::uint32_t* ScaledLine(const Bitmap& picture, int row, int keep);
+  void ScaleLine(const std::uint32_t* from, std::uint32_t* to) const;
+
+  DisplayScale scale_;
+  std::vector<ScaleTap> columns_;
+  std::vector<ScaleTap> rows_;
+  // The logical picture as last written, to find the rows that changed.
+  std::vector<std::uint32_t> shown_;
+  bool writeAll_ = true;
+  // The last two logical rows scaled across, for the physical rows that show or blend them.
+  struct Line {
+    int row = -1;
+    std::vector<std::uint32_t> pixels;
+  };
+  Line lines_[2];
+};
+
+}  // namespace dakto

@@ -1,0 +1,127 @@
+#include "platform/display_settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/files.h"
+
+namespace dakto {
+namespace {
+
+// Far more than the file ever holds; anything bigger is not ours.
+constexpr std::uint64_t kMostBytes = 4096;
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+void ReadLine(std::string_view line, DisplaySettings& settings) {
+  line = Trim(line);
+  if (line.empty() || line.front() == '#') return;
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string_view key = Trim(line.substr(0, equals));
+  const std::string_view value = Trim(line.substr(equals + 1));
+  if (key == "scale") {
+    if (const std::optional<ScaleMode> mode = ParseScaleMode(value)) settings.scale = *mode;
+  } else if (key == "fullscreen") {
+    if (value == "yes") settings.fullScreen = true;
+    if (value == "no") settings.fullScreen = false;
+  }
+}
+
+// The missing folders of `folder` are made for the player alone, as the desktop's own are.
+void MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string prefix = folder.substr(0, slash);
+    if (!prefix.empty() && ::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return;
+    if (slash == std::string::npos) return;
+  }
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+  std::size_t written = 0;
+  while (written < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The file a link leads to, so that a settings file kept elsewhere stays where it is; "" for a
+// link that leads nowhere.
+std::string WriteTarget(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+  return resolved != nullptr ? std::string(resolved.get()) : std::string();
+}
+
+}  // namespace
+
+std::string DisplaySettingsPath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && config[0] == '/') return std::string(config) + "/dakto/display.conf";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/dakto/display.conf";
+  return {};
+}
+
+DisplaySettings ParseDisplaySettings(std::string_view text) {
+  DisplaySettings settings;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    ReadLine(text.substr(0, end), settings);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return settings;
+}
+
+std::string FormatDisplaySettings(const DisplaySettings& settings) {
+  return "# Dakto's display: F10 changes the scaling (fit, pixel or 1), F11 full screen (yes or no).\n"
+         "scale=" +
+         std::string(ScaleModeName(settings.scale)) + "\nfullscreen=" + (settings.fullScreen ? "yes" : "no") +
+         "\n";
+}
+
+DisplaySettings ReadDisplaySettings(const std::string& path) {
+  if (path.empty()) return {};
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, kMostBytes);
+  if (!bytes) return {};
+  return ParseDisplaySettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+bool WriteDisplaySettings(const std::string& path, const DisplaySettings& settings) {
+  const std::string target = path.empty() ? std::string() : WriteTarget(path);
+  const std::size_t slash = target.rfind('/');
+  if (slash == std::string::npos || slash + 1 == target.size()) return false;
+  const std::string folder = target.substr(0, slash);
+  MakeFolders(folder);
+  struct stat existing {};
+  // A folder or a device where the file should be is left alone.
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return false;
+  const std::string temporary = folder + "/." + target.substr(slash + 1) + ".new";
+  ::unlink(temporary.c_str());  // left over from a run that died while writing
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, FormatDisplaySettings(settings));
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+}  // namespace dakto

@@ -1,0 +1,177 @@
+// The display choices remembered between runs: the file's text, where it lives, and how a
+// missing, damaged or unwritable file is met.
+#include "platform/display_settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace dakto {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DisplaySettingsText, ReadsWhatItCanAndKeepsTheDefaultsForTheRest) {
+  struct Case {
+    std::string text;
+    DisplaySettings expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"scale=pixel\nfullscreen=yes\n", {ScaleMode::Pixel, true}},
+      {"scale=1\n", {ScaleMode::OneToOne, false}},
+      {"fullscreen=yes", {ScaleMode::Fit, true}},
+      // Spaces, carriage returns, comments and unknown keys.
+      {"  scale = pixel \r\n# fullscreen=yes\ncolour=blue\n\n", {ScaleMode::Pixel, false}},
+      // Values that make no sense leave their default; the good line beside them still counts.
+      {"scale=huge\nfullscreen=yes\n", {ScaleMode::Fit, true}},
+      {"scale=pixel\nfullscreen=maybe\n", {ScaleMode::Pixel, false}},
+      {"scale\nfullscreen\n=pixel\n", {}},
+      // The last word wins.
+      {"scale=pixel\nscale=1\n", {ScaleMode::OneToOne, false}},
+      {std::string("\x00\xff\x7fscale=pixel\x00\n", 15), {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseDisplaySettings(c.text), c.expected) << c.text;
+}
+
+TEST(DisplaySettingsText, EveryChoiceSurvivesARoundTrip) {
+  for (ScaleMode mode : {ScaleMode::Fit, ScaleMode::Pixel, ScaleMode::OneToOne}) {
+    for (bool full : {false, true}) {
+      const DisplaySettings settings{mode, full};
+      EXPECT_EQ(ParseDisplaySettings(FormatDisplaySettings(settings)), settings);
+    }
+  }
+}
+
+class DisplaySettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dakto-display-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override {
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(root_);
+  }
+  static std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  fs::path root_;
+};
+
+TEST_F(DisplaySettingsFile, IsWrittenWithItsFoldersAndReadBack) {
+  const fs::path path = root_ / "config" / "dakto" / "display.conf";
+  EXPECT_EQ(ReadDisplaySettings(path.string()), DisplaySettings{}) << "no file yet";
+  const DisplaySettings chosen{ScaleMode::Pixel, true};
+  ASSERT_TRUE(WriteDisplaySettings(path.string(), chosen));
+  EXPECT_EQ(ReadDisplaySettings(path.string()), chosen);
+  ASSERT_TRUE(WriteDisplaySettings(path.string(), {ScaleMode::OneToOne, false}));
+  EXPECT_EQ(ReadDisplaySettings(path.string()), (DisplaySettings{ScaleMode::OneToOne, false}));
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(DisplaySettingsFile, DamagedOrStrangeFilesGiveTheDefaultsAndAreNeverWrittenThrough) {
+  const fs::path path = root_ / "display.conf";
+  // Too big to be ours.
+  std::ofstream(path) << std::string(5000, '#') << "\nscale=pixel\n";
+  EXPECT_EQ(ReadDisplaySettings(path.string()), DisplaySettings{});
+  // A folder where the file should be: read as nothing, left standing.
+  fs::remove(path);
+  fs::create_directory(path);
+  EXPECT_EQ(ReadDisplaySettings(path.string()), DisplaySettings{});
+  EXPECT_FALSE(WriteDisplaySettings(path.string(), {ScaleMode::Pixel, true}));
+  EXPECT_TRUE(fs::is_directory(path));
+  // No path at all (no home folder).
+  EXPECT_EQ(ReadDisplaySettings(""), DisplaySettings{});
+  EXPECT_FALSE(WriteDisplaySettings("", {}));
+  // A temporary file left by a run that died while writing is replaced.
+  const fs::path second = root_ / "b" / "display.conf";
+  fs::create_directories(second.parent_path());
+  std::ofstream(second.parent_path() / ".display.conf.new") << "half";
+  EXPECT_TRUE(WriteDisplaySettings(second.string(), {ScaleMode::Pixel, false}));
+  EXPECT_EQ(ReadDisplaySettings(second.string()).scale, ScaleMode::Pixel);
+  EXPECT_FALSE(fs::exists(second.parent_path() / ".display.conf.new"));
+}
+
+TEST_F(DisplaySettingsFile, ALinkedFileIsWrittenWhereItLeads) {
+  fs::create_directories(root_ / "dotfiles");
+  fs::create_directories(root_ / "config");
+  const fs::path real = root_ / "dotfiles" / "display.conf";
+  std::ofstream(real) << "scale=1\n";
+  const fs::path link = root_ / "config" / "display.conf";
+  fs::create_symlink(real, link);
+  EXPECT_EQ(ReadDisplaySettings(link.string()).scale, ScaleMode::OneToOne);
+  ASSERT_TRUE(WriteDisplaySettings(link.string(), {ScaleMode::Pixel, true}));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadDisplaySettings(real.string()), (DisplaySettings{ScaleMode::Pixel, true}));
+}
+
+TEST_F(DisplaySettingsFile, AFolderThatCannotBeWrittenLeavesTheOldSettings) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  const fs::path path = root_ / "locked" / "display.conf";
+  ASSERT_TRUE(WriteDisplaySettings(path.string(), {ScaleMode::Pixel, false}));
+  fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(WriteDisplaySettings(path.string(), {ScaleMode::OneToOne, true}));
+  EXPECT_EQ(ReadDisplaySettings(path.string()), (DisplaySettings{ScaleMode::Pixel, false}));
+  fs::permissions(path.parent_path(), fs::perms::owner_all);
+  // An unreadable file reads as the defaults.
+  fs::permissions(path, fs::perms::none);
+  EXPECT_EQ(ReadDisplaySettings(path.string()), DisplaySettings{});
+}
+
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DisplaySettingsPath, FollowsTheDesktopsConfigurationFolder) {
+  struct Case {
+    const char* config;
+    const char* home;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/cfg", "/home/ann", "/cfg/dakto/display.conf"},
+      {nullptr, "/home/ann", "/home/ann/.config/dakto/display.conf"},
+      {"", "/home/ann", "/home/ann/.config/dakto/display.conf"},
+      // A relative XDG_CONFIG_HOME is to be ignored.
+      {"cfg", "/home/ann", "/home/ann/.config/dakto/display.conf"},
+      {nullptr, nullptr, ""},
+      {nullptr, "relative", ""},
+  };
+  for (const Case& c : cases) {
+    const ScopedVariable config("XDG_CONFIG_HOME", c.config);
+    const ScopedVariable home("HOME", c.home);
+    EXPECT_EQ(DisplaySettingsPath(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace dakto
