@@ -22,7 +22,10 @@ int main(int argc, char** argv) {
   // The desktop matches the window to its menu entry and icon by this name.
   setenv("SDL_VIDEO_X11_WMCLASS", dakto::kAppId, 0);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", dakto::kAppId, 0);
-  dakto::SdlPlatform platform("Dakto");
+  // The play area fills the window as the player chose, unless this run's command line says otherwise.
+  dakto::SdlPlatform platform("Dakto", {.playArea = dakto::kPlayAreaSize,
+                                        .settingsFile = dakto::DisplaySettingsPath(),
+                                        .scaleForThisRun = answer.scale});
   if (!platform.IsOpen()) {
     std::fprintf(stderr, "Dakto cannot open its window: %s\n", platform.Error());
     return 1;

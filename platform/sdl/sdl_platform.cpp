@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/resources.h"
 
@@ -64,8 +65,12 @@ Key KeyOf(SDL_Keycode code) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const char* caption)
-    : random_(std::random_device{}()),
+SdlPlatform::SdlPlatform(const char* caption, DisplaySetup display)
+    : display_(std::move(display)),
+      remembered_(ReadDisplaySettings(display_.settingsFile)),
+      mode_(display_.scaleForThisRun.value_or(remembered_.scale)),
+      fullScreen_(remembered_.fullScreen),
+      random_(std::random_device{}()),
       // Called on the audio thread: the end of a play reaches our queue as an SDL event.
       music_(audio_, [this](std::uint32_t code) {
         if (musicEventType_ == 0) return;
@@ -88,8 +93,11 @@ SdlPlatform::SdlPlatform(const char* caption)
   if (musicEventType_ == static_cast<std::uint32_t>(-1)) musicEventType_ = 0;
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  window_ = SDL_CreateWindow(caption, usable.x, usable.y, std::max(usable.w, 320), std::max(usable.h, 240),
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
+  // On a high-density display the window's surface has the display's own pixels.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED |
+                       SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ =
+      SDL_CreateWindow(caption, usable.x, usable.y, std::max(usable.w, 320), std::max(usable.h, 240), flags);
   if (window_ == nullptr) {
     error_ = SDL_GetError();
     return;
@@ -151,7 +159,7 @@ void SdlPlatform::ShowWindow() {
   if (shown_ || window_ == nullptr) return;
   shown_ = true;
   SDL_ShowWindow(window_);
-  SDL_MaximizeWindow(window_);
+  if (!fullScreen_) SDL_MaximizeWindow(window_);
   PumpEvents();
   Resized();
 }
@@ -161,9 +169,25 @@ void SdlPlatform::Resized() {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  if (width != screen_.Width() || height != screen_.Height()) {
-    screen_.Resize(width, height);
-    queue_.Post({.kind = Message::Kind::Size, .size = {width, height}});
+  windowSize_ = {width, height};
+  // The pixels we draw are the surface's; where there is none yet, the drawable's.
+  Size physical;
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+    physical = {surface->w, surface->h};
+  } else {
+    SDL_GetWindowSizeInPixels(window_, &physical.width, &physical.height);
+  }
+  const DisplayScale scale = DisplayScale::Choose(mode_, physical, display_.playArea);
+  if (scale.Physical() != scale_.Physical() || scale.Numerator() != scale_.Numerator() ||
+      scale.Denominator() != scale_.Denominator() || scale.Mode() != scale_.Mode()) {
+    scale_ = scale;
+    scaler_.SetScale(scale_);
+    presentedVersion_ = ~std::uint64_t{0};
+  }
+  const Size logical = scale_.Logical();
+  if (logical != screen_.GetSize()) {
+    screen_.Resize(logical.width, logical.height);
+    queue_.Post({.kind = Message::Kind::Size, .size = logical});
   }
 }
 
@@ -171,16 +195,56 @@ void SdlPlatform::Present() {
   if (!shown_ || window_ == nullptr || presentedVersion_ == screen_.Version()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  SDL_Surface* source =
-      SDL_CreateRGBSurfaceWithFormatFrom(screen_.Pixels().data(), screen_.Width(), screen_.Height(), 32,
-                                         screen_.Width() * 4, SDL_PIXELFORMAT_XRGB8888);
-  if (source != nullptr) {
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(source, nullptr, surface, nullptr);
-    SDL_FreeSurface(source);
+  if (Size{surface->w, surface->h} != scale_.Physical()) {
+    Resized();  // a new size whose event is still on its way
+    if (Size{surface->w, surface->h} != scale_.Physical()) return;
   }
-  SDL_UpdateWindowSurface(window_);
+  // Our pixels go straight into a surface laid out as ours; any other goes through a frame of ours.
+  const bool direct = surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface) &&
+                      surface->pitch % 4 == 0;
+  FrameTarget target{nullptr, surface->w, surface->w, surface->h};
+  if (direct) {
+    target.pixels = static_cast<std::uint32_t*>(surface->pixels);
+    target.pitch = surface->pitch / 4;
+  } else {
+    staging_.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    target.pixels = staging_.data();
+  }
+  const std::vector<RowBand> bands = scaler_.Write(screen_, target);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(bands.size());
+  for (const RowBand& band : bands) rects.push_back({0, band.first, surface->w, band.count});
+  if (!direct && !rects.empty()) {
+    if (SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(staging_.data(), surface->w, surface->h, 32,
+                                                                 surface->w * 4, SDL_PIXELFORMAT_XRGB8888)) {
+      SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+      for (SDL_Rect rect : rects) SDL_BlitSurface(source, &rect, surface, &rect);
+      SDL_FreeSurface(source);
+    }
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   presentedVersion_ = screen_.Version();
+}
+
+void SdlPlatform::NextScale() {
+  mode_ = NextScaleMode(mode_);
+  remembered_.scale = mode_;
+  RememberDisplay();
+  Resized();
+}
+
+void SdlPlatform::ToggleFullScreen() {
+  if (window_ == nullptr) return;
+  if (SDL_SetWindowFullscreen(window_, fullScreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  fullScreen_ = !fullScreen_;
+  remembered_.fullScreen = fullScreen_;
+  RememberDisplay();
+  Resized();
+}
+
+void SdlPlatform::RememberDisplay() {
+  // Quietly: a folder that cannot be written only means the choice is not kept for next time.
+  if (!display_.settingsFile.empty()) WriteDisplaySettings(display_.settingsFile, remembered_);
 }
 
 void SdlPlatform::SetCursor(Cursor cursor) {
@@ -221,24 +285,34 @@ void SdlPlatform::Translate(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {
-        queue_.Post({.kind = Message::Kind::LeftDown, .point = {event.button.x, event.button.y}});
+        queue_.Post({.kind = Message::Kind::LeftDown, .point = ToLogical(event.button.x, event.button.y)});
       } else if (event.button.button == SDL_BUTTON_RIGHT) {
-        queue_.Post({.kind = Message::Kind::RightDown, .point = {event.button.x, event.button.y}});
+        queue_.Post({.kind = Message::Kind::RightDown, .point = ToLogical(event.button.x, event.button.y)});
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) {
-        queue_.Post({.kind = Message::Kind::LeftUp, .point = {event.button.x, event.button.y}});
+        queue_.Post({.kind = Message::Kind::LeftUp, .point = ToLogical(event.button.x, event.button.y)});
       }
       break;
     case SDL_MOUSEMOTION:
-      queue_.Post({.kind = Message::Kind::MouseMove, .point = {event.motion.x, event.motion.y}});
+      queue_.Post({.kind = Message::Kind::MouseMove, .point = ToLogical(event.motion.x, event.motion.y)});
       break;
     case SDL_TEXTINPUT:
       ForEachCodePoint(event.text.text,
                        [this](char32_t c) { queue_.Post({.kind = Message::Kind::Char, .character = c}); });
       break;
     case SDL_KEYDOWN: {
+      // The window's own keys; held down, they act once.
+      if (event.key.keysym.sym == SDLK_F10 || event.key.keysym.sym == SDLK_F11) {
+        if (event.key.repeat != 0) break;
+        if (event.key.keysym.sym == SDLK_F10) {
+          NextScale();
+        } else {
+          ToggleFullScreen();
+        }
+        break;
+      }
       const Key key = KeyOf(event.key.keysym.sym);
       if (key != Key::None) {
         queue_.Post(
@@ -250,6 +324,7 @@ void SdlPlatform::Translate(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         Resized();
       } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        scaler_.WriteAllNext();
         presentedVersion_ = ~std::uint64_t{0};
         Present();
       }

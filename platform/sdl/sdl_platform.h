@@ -2,9 +2,15 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/audio.h"
+#include "platform/display_scale.h"
+#include "platform/display_scaler.h"
+#include "platform/display_settings.h"
 #include "platform/fluid_music.h"
 #include "platform/help.h"
 #include "platform/music.h"
@@ -19,12 +25,29 @@ union SDL_Event;
 
 namespace dakto {
 
+// How the window shows the program's picture.
+struct DisplaySetup {
+  // The picture that must show whole, magnified as far as the scaling mode allows; an empty one
+  // keeps the window unscaled whatever the mode.
+  Size playArea;
+  // Where the scaling mode and full screen are read at the start and written when F10 or F11
+  // changes them; "" for nowhere (the defaults: fit, in a window).
+  std::string settingsFile;
+  // A mode for this run only, in place of the remembered one.
+  std::optional<ScaleMode> scaleForThisRun;
+};
+
 // The real backend: one resizable SDL window presented through its software surface.
+//
+// The program draws a logical client area; the window shows it magnified to fill the window
+// (DisplayScale), and every mouse position is mapped back, so the program never sees a
+// physical pixel. F11 switches full screen (the desktop's resolution, no border) and F10 goes
+// through the scaling modes; both are handled here and never reach the program as keys.
 class SdlPlatform : public Platform {
  public:
   // Opens the video system and creates the window, hidden until ShowWindow().
   // `caption` is the window's title; the icon is the resource "IDI_ICON1" when the program has it.
-  explicit SdlPlatform(const char* caption);
+  explicit SdlPlatform(const char* caption, DisplaySetup display = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -53,13 +76,22 @@ class SdlPlatform : public Platform {
   BrowserHelp& Browser() { return help_; }
 
   SDL_Window* Window() const { return window_; }
+  const DisplayScale& Scale() const { return scale_; }
+  bool FullScreen() const { return fullScreen_; }
+  // What F10 and F11 do.
+  void NextScale();
+  void ToggleFullScreen();
   // The SDL event that the audio side pushes (from any thread) when the music ends a play;
   // it becomes a MusicNotify message with the event's code.
   std::uint32_t MusicEventType() const { return musicEventType_; }
 
  private:
   void Translate(const SDL_Event& event);
+  // Takes the window's size and density anew: the scale, and the logical client area with a
+  // Size message when that changed.
   void Resized();
+  Point ToLogical(int x, int y) const { return scale_.WindowToLogical({x, y}, windowSize_); }
+  void RememberDisplay();
 
   // First of all, so that the signals are ours before SDL starts and stay ours to the end.
   CloseSignals closeSignals_;
@@ -69,6 +101,15 @@ class SdlPlatform : public Platform {
   SDL_Cursor* wait_ = nullptr;
   bool shown_ = false;
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  DisplaySetup display_;
+  DisplaySettings remembered_;
+  ScaleMode mode_ = ScaleMode::Fit;
+  bool fullScreen_ = false;
+  Size windowSize_;
+  DisplayScale scale_;
+  DisplayScaler scaler_;
+  // The frame for a window surface whose pixels are not laid out as ours.
+  std::vector<std::uint32_t> staging_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::mt19937 random_;
   std::uint32_t musicEventType_ = 0;

@@ -1,10 +1,11 @@
-# Starts a private X display for a test and stops it when the test's shell exits. The server
-# picks a free display number itself, so tests running side by side never share one.
+# Starts a private X display for a test, of 1280 x 800 unless given another size ("1920x1080"),
+# and stops it when the test's shell exits. The server picks a free display number itself, so
+# tests running side by side never share one.
 # Sets DISPLAY and XVFB_PID. Source it from a test script.
 start_xvfb() {
   local numberFile
   numberFile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     if [ -s "$numberFile" ]; then
@@ -31,10 +32,13 @@ write_zero_preferences() {
   printf "$bytes" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
 }
 
-# Starts the program "$1" in the working directory and waits for its window "Dakto".
-# Sets PROGRAM_PID, WINDOW, and PLAY_X and PLAY_Y: the play area's corner on the screen.
+# Starts the program "$1" in the working directory and waits for its window "Dakto". Without
+# further arguments it runs unscaled (--scale 1). Its display choices are kept in ./config.
+# Sets PROGRAM_PID, WINDOW, and PLAY_X and PLAY_Y: the play area's corner on the screen when
+# unscaled.
 start_dakto() {
-  SDL_AUDIODRIVER=dummy "$1" &
+  [ $# -gt 1 ] || set -- "$1" --scale 1
+  SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$PWD/config" "$@" &
   PROGRAM_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
   if [ -z "$WINDOW" ]; then

@@ -21,7 +21,7 @@ printf '\x01orlo.mid' | dd of=dakto.prf bs=1 seek=19 conv=notrunc status=none
 printf '\x05\x00\x00\x00' | dd of=dakto.prf bs=1 seek=277 conv=notrunc status=none
 printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' > orlo.mid
 
-SDL_AUDIODRIVER=no-such-device "$program" &
+SDL_AUDIODRIVER=no-such-device "$program" --scale 1 &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
 if [ -z "$window" ]; then

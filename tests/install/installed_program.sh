@@ -28,7 +28,7 @@ wait_for_window() {
 }
 
 # First start: the names dialog, then close.
-SDL_AUDIODRIVER=dummy "$tmp/prefix/bin/dakto" &
+SDL_AUDIODRIVER=dummy "$tmp/prefix/bin/dakto" --scale 1 &
 PROGRAM_PID=$!
 wait_for_window
 xdotool type --delay 50 ann
@@ -50,7 +50,7 @@ name=$(dd if="$play/dakto.prf" bs=1 skip=1 count=3 status=none)
 # Second start, music off and no welcome: Shut The Box's throw plays its waves from the play folder.
 printf '\0' | dd of="$play/dakto.prf" bs=1 seek=19 conv=notrunc status=none   # MusicOn
 printf '\0' | dd of="$play/dakto.prf" bs=1 seek=281 conv=notrunc status=none  # StbShowWelcome
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/audio.raw" "$tmp/prefix/bin/dakto" &
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/audio.raw" "$tmp/prefix/bin/dakto" --scale 1 &
 PROGRAM_PID=$!
 wait_for_window
 xdotool mousemove $(( PLAY_X + 100 )) $(( PLAY_Y + 350 )) click 1  # the Shut The Box picture
