@@ -38,3 +38,23 @@ lit_box() {
 kept_display() {
   grep -v '^#' config/dakto/display.conf 2>/dev/null | tr '\n' ' '
 }
+
+# Starts the program "$1" as a player does, with no arguments, its display choices in ./config.
+# Sets PROGRAM_PID and WINDOW.
+start_dakto_plain() {
+  SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$PWD/config" "$1" &
+  PROGRAM_PID=$!
+  WINDOW=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
+  [ -n "$WINDOW" ] || { echo "no window named Dakto appeared" >&2; kill -9 "$PROGRAM_PID"; return 1; }
+  sleep 1
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null
+}
+
+# The lit box's height and top after the screen settles, as "height top".
+lit_height_and_top() {
+  sleep 0.7
+  import -window root shot.png
+  local width height left top
+  read -r width height left top <<<"$(lit_box shot.png)"
+  echo "$height $top"
+}
