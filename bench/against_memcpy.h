@@ -38,8 +38,9 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
 };
 
-// Runs the benchmarks and prints `measured` against the memcpy floor with a goal of 3 times.
-inline int RunAgainstMemcpy(int argc, char** argv, const char* measured, const char* what) {
+// Runs the benchmarks and prints `measured` against the memcpy floor with a goal of `goal` times.
+inline int RunAgainstMemcpy(int argc, char** argv, const char* measured, const char* what,
+                            double goal = 3.0) {
   benchmark::RegisterBenchmark("MemcpyFloor", MemcpyFloor)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   CollectingReporter reporter;
@@ -48,8 +49,8 @@ inline int RunAgainstMemcpy(int argc, char** argv, const char* measured, const c
   const double floor = reporter.times["MemcpyFloor"];
   if (repaint > 0 && floor > 0) {
     const double ratio = repaint / floor;
-    std::printf("\n%s of %d x %d: %.0f us; memcpy floor: %.0f us; ratio %.2f (goal: at most 3) %s\n", what,
-                kWidth, kHeight, repaint, floor, ratio, ratio <= 3.0 ? "MET" : "NOT MET");
+    std::printf("\n%s of %d x %d: %.0f us; memcpy floor: %.0f us; ratio %.2f (goal: at most %g) %s\n", what,
+                kWidth, kHeight, repaint, floor, ratio, goal, ratio <= goal ? "MET" : "NOT MET");
   }
   benchmark::Shutdown();
   return 0;

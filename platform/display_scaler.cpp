@@ -6,6 +6,9 @@
 namespace dakto {
 namespace {
 
+// What a line may be written past its end by the last run.
+constexpr std::size_t kOverrun = 5;
+
 // (a (256 - w) + b w) / 256 for each of red, green and blue; two channels at a time. Equal
 // colours blend to themselves exactly, so flat areas never shimmer.
 inline std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
@@ -15,22 +18,89 @@ inline std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
   return redBlue | green;
 }
 
+// The same blend over whole lines, byte by byte, which the compiler turns into vector code; the
+// unused top byte stays 0. Where the processor has wider vectors, a copy made for them is taken.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void BlendLines(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, std::uint32_t* to,
                 int count) {
-  for (int i = 0; i < count; ++i) to[i] = Blend(a[i], b[i], w);
+  const auto* from1 = reinterpret_cast<const std::uint8_t*>(a);
+  const auto* from2 = reinterpret_cast<const std::uint8_t*>(b);
+  auto* out = reinterpret_cast<std::uint8_t*>(to);
+  const auto weight = static_cast<std::uint16_t>(w);
+  const auto rest = static_cast<std::uint16_t>(256 - w);
+  const std::size_t bytes = static_cast<std::size_t>(count) * 4;
+  for (std::size_t i = 0; i < bytes; ++i) {
+    out[i] = static_cast<std::uint8_t>((from1[i] * rest + from2[i] * weight) >> 8);
+  }
+}
+
+// mixed[x] = from[x] blended with from[x + 1] by weights[4 x] / 256, byte by byte (each pixel's
+// weight stands four times, once for each byte); the last pixel stays as it is.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void MixNeighbours(const std::uint32_t* from, const std::uint16_t* weights, std::uint32_t* mixed, int width) {
+  if (width <= 0) return;
+  const auto* left = reinterpret_cast<const std::uint8_t*>(from);
+  const std::uint8_t* right = left + 4;
+  auto* out = reinterpret_cast<std::uint8_t*>(mixed);
+  const std::size_t bytes = static_cast<std::size_t>(width - 1) * 4;
+  for (std::size_t i = 0; i < bytes; ++i) {
+    const std::uint16_t w = weights[i];
+    out[i] = static_cast<std::uint8_t>((left[i] * (256 - w) + right[i] * w) >> 8);
+  }
+  mixed[width - 1] = from[width - 1];
+}
+
+// The columns' taps as runs of copies, each followed by the pixel that blends it with the next
+// logical pixel, when an edge falls inside one.
+std::vector<DisplayScaler::Run> RunsOf(const std::vector<ScaleTap>& taps) {
+  std::vector<DisplayScaler::Run> runs;
+  auto runOf = [&runs](int source) -> DisplayScaler::Run& {
+    if (runs.empty() || runs.back().source != source || runs.back().step > runs.back().count) {
+      runs.push_back({source, source, 0, 0, 0});
+    }
+    return runs.back();
+  };
+  for (const ScaleTap& tap : taps) {
+    if (tap.weight == 0) {
+      DisplayScaler::Run& run = runOf(tap.near);
+      ++run.count;
+      ++run.step;
+      continue;
+    }
+    // An edge pixel belongs after the run of the pixel on its left.
+    DisplayScaler::Run& run = runOf(std::min(tap.near, tap.far));
+    run.next = std::max(tap.near, tap.far);
+    run.weight = tap.far > tap.near ? tap.weight : 256 - tap.weight;
+    ++run.step;
+  }
+  return runs;
 }
 
 }  // namespace
 
 void DisplayScaler::SetScale(const DisplayScale& scale) {
   scale_ = scale;
-  columns_ = scale.ColumnTaps();
+  const std::vector<ScaleTap> columns = scale.ColumnTaps();
+  runs_ = RunsOf(columns);
+  shortRuns_ = std::all_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.count <= 4; });
+  blends_ = std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.weight != 0; });
+  weights_.assign(static_cast<std::size_t>(scale.Logical().width) * 4, 0);
+  for (const Run& run : runs_) {
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+      weights_[static_cast<std::size_t>(run.source) * 4 + byte] = static_cast<std::uint16_t>(run.weight);
+    }
+  }
+  mixed_.assign(static_cast<std::size_t>(scale.Logical().width), 0);
   rows_ = scale.RowTaps();
   const Size logical = scale.Logical();
   shown_.assign(static_cast<std::size_t>(logical.width) * static_cast<std::size_t>(logical.height), 0);
   for (Line& line : lines_) {
     line.row = -1;
-    line.pixels.assign(columns_.size(), 0);
+    line.pixels.assign(columns.size() + kOverrun, 0);
   }
   writeAll_ = true;
 }
@@ -53,16 +123,37 @@ std::vector<bool> DisplayScaler::ChangedRows(const Bitmap& picture) {
   return changed;
 }
 
-void DisplayScaler::ScaleLine(const std::uint32_t* from, std::uint32_t* to) const {
-  const int width = static_cast<int>(columns_.size());
+void DisplayScaler::ScaleLine(const std::uint32_t* from, std::uint32_t* to) {
   if (scale_.IsIdentity()) {
-    std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    std::memcpy(to, from, static_cast<std::size_t>(scale_.Physical().width) * sizeof(std::uint32_t));
     return;
   }
-  for (int x = 0; x < width; ++x) {
-    const ScaleTap& tap = columns_[static_cast<std::size_t>(x)];
-    to[x] = tap.weight == 0 ? from[tap.near]
-                            : Blend(from[tap.near], from[tap.far], static_cast<std::uint32_t>(tap.weight));
+  // Every logical pixel blended with its right-hand neighbour by the share that neighbour has in
+  // the edge pixel between them, all at once; the runs then only copy.
+  const std::uint32_t* mixed = from;
+  if (blends_) {
+    MixNeighbours(from, weights_.data(), mixed_.data(), scale_.Logical().width);
+    mixed = mixed_.data();
+  }
+  if (shortRuns_) {
+    // Four copies every time, then stepping past only this run's: the next run writes over the
+    // rest, and the line has room for the last run's overrun.
+    for (const Run& run : runs_) {
+      const std::uint32_t pixel = from[run.source];
+      to[0] = pixel;
+      to[1] = pixel;
+      to[2] = pixel;
+      to[3] = pixel;
+      to[run.count] = mixed[run.source];
+      to += run.step;
+    }
+    return;
+  }
+  for (const Run& run : runs_) {
+    const std::uint32_t pixel = from[run.source];
+    for (int i = 0; i < run.count; ++i) to[i] = pixel;
+    to[run.count] = mixed[run.source];
+    to += run.step;
   }
 }
 

@@ -28,6 +28,16 @@ struct RowBand {
 
 class DisplayScaler {
  public:
+  // A stretch of one physical row: `count` copies of logical pixel `source`, then, when `step`
+  // is one more than `count`, one pixel that blends it with pixel `next` by `weight` / 256.
+  struct Run {
+    int source = 0;
+    int next = 0;
+    int count = 0;
+    int weight = 0;
+    int step = 0;
+  };
+
   // A new scale: the next Write draws the whole frame.
   void SetScale(const DisplayScale& scale);
   const DisplayScale& Scale() const { return scale_; }
@@ -43,15 +53,21 @@ class DisplayScaler {
   std::vector<bool> ChangedRows(const Bitmap& picture);
   // Logical row `row` scaled across, kept or made, never in the place of row `keep`'s line.
   const std::uint32_t* ScaledLine(const Bitmap& picture, int row, int keep);
-  void ScaleLine(const std::uint32_t* from, std::uint32_t* to) const;
+  void ScaleLine(const std::uint32_t* from, std::uint32_t* to);
 
   DisplayScale scale_;
-  std::vector<ScaleTap> columns_;
+  std::vector<Run> runs_;
+  bool shortRuns_ = false;  // no run of more than four copies
+  bool blends_ = false;     // some edge falls inside a physical pixel
+  // Each logical pixel's share of its right-hand neighbour in the edge pixel between them, once
+  // for each byte, and a line of logical pixels blended so.
+  std::vector<std::uint16_t> weights_;
+  std::vector<std::uint32_t> mixed_;
   std::vector<ScaleTap> rows_;
   // The logical picture as last written, to find the rows that changed.
   std::vector<std::uint32_t> shown_;
   bool writeAll_ = true;
-  // The last two logical rows scaled across, for the physical rows that show or blend them.
+  // The last logical rows scaled across, for the physical rows that show or blend them.
   struct Line {
     int row = -1;
     std::vector<std::uint32_t> pixels;
