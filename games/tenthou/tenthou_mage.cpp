@@ -49,7 +49,11 @@ void SetMageSolversKept(std::size_t count) {
 }
 
 TurnMove MageStrategy::NextMove(const TenThouState& state) {
-  if (!solver_) solver_ = SharedMageTurnSolver(state.TotalScore[state.Current()]);
+  const std::int32_t total = state.TotalScore[state.Current()];
+  if (!solver_ || solvedFor_ != total) {
+    solver_ = SharedMageTurnSolver(total);
+    solvedFor_ = total;
+  }
   return solver_->BestMove(state);
 }
 

@@ -30,8 +30,10 @@ class MageStrategy : public TenThouStrategy {
   TurnMove NextMove(const TenThouState& state) override;
 
  private:
-  // Solved at the turn's first decision: the total only changes when the turn ends.
+  // Solved at the turn's first decision for the total it had: the total only changes when a turn
+  // ends, so one object may be asked through many turns and games.
   std::shared_ptr<const TurnSolver> solver_;
+  std::int32_t solvedFor_ = 0;
 };
 
 }  // namespace dakto::tenthou

@@ -125,14 +125,17 @@ TurnStart TurnStartOf(const TenThouState& state) {
 }
 
 TurnMove WizardStrategy::NextMove(const TenThouState& state) {
-  if (!solver_ && !fallback_) {
-    if (const WizardTable* table = BuiltInWizardTable()) {
-      solver_ = std::make_unique<TurnSolver>(WizardTurnSolver(*table, TurnStartOf(state)));
-    } else {
-      fallback_ = std::make_unique<MageStrategy>();
-    }
+  const WizardTable* table = BuiltInWizardTable();
+  if (table == nullptr) {
+    if (!fallback_) fallback_ = std::make_unique<MageStrategy>();
+    return fallback_->NextMove(state);
   }
-  return solver_ ? solver_->BestMove(state) : fallback_->NextMove(state);
+  const TurnStart start = TurnStartOf(state);
+  if (!solver_ || !(solvedFor_ == start)) {
+    solver_ = std::make_unique<TurnSolver>(WizardTurnSolver(*table, start));
+    solvedFor_ = start;
+  }
+  return solver_->BestMove(state);
 }
 
 }  // namespace dakto::tenthou

@@ -44,6 +44,8 @@ struct TurnStart {
   int mover = 0;
   int other = 0;
   bool moverBegan = true;
+
+  bool operator==(const TurnStart&) const = default;
 };
 
 // What each end of the turn is worth to the player to move: his chance of winning afterwards.
@@ -71,7 +73,10 @@ class WizardStrategy : public TenThouStrategy {
   TurnMove NextMove(const TenThouState& state) override;
 
  private:
+  // The turn solved last and where it started: the totals only change when a turn ends, so one
+  // object may be asked through many turns and games.
   std::unique_ptr<TurnSolver> solver_;
+  TurnStart solvedFor_;
   // Without its table it still plays, as the MAGE does.
   std::unique_ptr<TenThouStrategy> fallback_;
 };

@@ -64,6 +64,21 @@ TEST(MageTest, TheDisasterCostsTheWholeTotal) {
   EXPECT_TRUE(MageTurnSolver(10000).BankBetter(11000 / kPointStep, 0, 0));
 }
 
+// One MAGE may be asked through many turns (the arena keeps one for a whole run): each turn is
+// played for the total it starts with, not for the total of the first turn it saw.
+TEST(MageTest, OneMageFollowsItsTotalFromTurnToTurn) {
+  // Six dice to roll again at 11,000 in the turn: rolled on with nothing banked, banked with 10,000.
+  TenThouState state = AfterRoll({}, 11000);
+  state.ScoredSinceRoll[2] = true;
+  state.TakeHistory.Record(kStraight);
+  MageStrategy mage;
+  for (std::int32_t total : {0, 10000, 0}) {
+    SCOPED_TRACE(total);
+    state.TotalScore[2] = total;
+    EXPECT_EQ(mage.NextMove(state), total == 0 ? TurnMove::Roll() : TurnMove::Pass());
+  }
+}
+
 TEST(MageTest, SolvingHigherChangesNoDecision) {
   // Above its top the MAGE banks; solved much higher, it would bank or roll as it does.
   for (std::int32_t total : {0, 10000}) {

@@ -78,6 +78,41 @@ TEST(WizardTableTest, TheBuiltInTableIsTheGeneratorsFixedPoint) {
   EXPECT_GT(table->Second(0, 0), 0.5);
 }
 
+// The table counts a last turn more than kLastTurnSteps behind as lost. Valuing those ends by the
+// exact chance of making up 20,000 to 25,000 in one turn changes no bank-or-roll decision of the
+// player who began, whose 10,000 may leave the other that far behind.
+TEST(WizardTableTest, RaisingTheLastTurnBoundChangesNoDecision) {
+  const WizardTable* table = BuiltInWizardTable();
+  if (table == nullptr) GTEST_SKIP() << "the program has no WIZARD table yet";
+  constexpr int kHigherBound = kLastTurnSteps + 100;
+  std::vector<double> last(kHigherBound + 1, 0.0);
+  for (int d = kLastTurnSteps + 1; d <= kHigherBound; ++d)
+    last[d] = WizardTurnValue(*table, {kTotalSteps - 1, kTotalSteps - 1 + d, false});
+  EXPECT_LT(last[kLastTurnSteps + 1], 3e-4);
+  for (const auto& [m, o] : {std::pair{0, 0}, {0, 199}, {199, 120}, {199, 199}}) {
+    SCOPED_TRACE(::testing::Message() << m << " against " << o);
+    TurnEndValues ends = WizardTurnEnds(*table, {m, o, true});
+    const TurnSolver solver(ends, static_cast<int>(ends.bank.size()) - 1);
+    const int top = solver.TopStep();
+    // Bank entries beyond the old bound: the other's last turn from further behind.
+    ends.bank.resize(static_cast<std::size_t>(kHigherBound + o - m + 2), 1.0);
+    for (int s = top; s < static_cast<int>(ends.bank.size()); ++s) {
+      const int d = m + s - o;
+      if (m + s >= kTotalSteps && d > kLastTurnSteps) ends.bank[s] = 1 - (d <= kHigherBound ? last[d] : 0.0);
+    }
+    const TurnSolver higher(ends, static_cast<int>(ends.bank.size()) - 1);
+    int differing = 0;
+    for (int step = 0; step <= top; ++step) {
+      for (int k = 0; FewestStepsWithBonuses(k) <= step && k < TurnSolver::kBonusSlots; ++k) {
+        for (int dice = 0; dice <= 6; ++dice)
+          differing += solver.BankBetter(step, dice, k) != higher.BankBetter(step, dice, k);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NEAR(solver.TurnStartValue(), higher.TurnStartValue(), 1e-6);
+  }
+}
+
 TenThouState WizardAfterRoll(std::vector<int> faces, std::int32_t turnScore, std::int32_t own,
                              std::int32_t other) {
   TenThouState state;
@@ -123,6 +158,20 @@ TEST(WizardTest, ItsChoicesWhenWinningIsAllThatCounts) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(WizardTurnSolver(table, TurnStartOf(c.state)).BestMove(c.state), c.move);
   }
+}
+
+// One WIZARD may be asked through many turns (the arena keeps one for a whole run): each turn is
+// solved for the totals it starts with.
+TEST(WizardTest, OneWizardFollowsTheTotalsFromTurnToTurn) {
+  if (BuiltInWizardTable() == nullptr) GTEST_SKIP() << "the program has no WIZARD table yet";
+  // 100 in hand and a single die: its last turn 150 behind rolls on; 9,900 against 9,000 banks
+  // for 10,000, which wins at once for the player who did not begin.
+  const TenThouState lastTurn = WizardAfterRoll({3}, 100, 10350, 10500);
+  const TenThouState reaching = WizardAfterRoll({3}, 100, 9900, 9000);
+  WizardStrategy wizard;
+  EXPECT_EQ(wizard.NextMove(lastTurn), TurnMove::Roll());
+  EXPECT_EQ(wizard.NextMove(reaching), TurnMove::Pass());
+  EXPECT_EQ(wizard.NextMove(lastTurn), TurnMove::Roll());
 }
 
 class WizardTurnTest : public TenThouTest {
