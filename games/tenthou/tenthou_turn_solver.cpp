@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -162,6 +163,7 @@ std::vector<Selection> Selections(const std::array<int, 7>& counts) {
 
 TurnSolver::TurnSolver(TurnEndValues ends, int topStep)
     : ends_(std::move(ends)), top_(std::clamp(topStep, 0, kMaxTopStep)) {
+  top_ = std::min(top_, std::max(0, SureBankFrom() - 1));
   Solve();
 }
 
@@ -212,7 +214,108 @@ const FlatRoll& Flat(int dice) {
   return kFlat[dice];
 }
 
+// The values of every bonus count at once, weighed together: a choice is the same for all of them.
+// Four pairs of lanes that the compiler keeps in vector registers.
+using Lanes = double __attribute__((vector_size(16)));
+struct Slots {
+  Lanes lane[TurnSolver::kBonusSlots / 2];
+};
+static_assert(TurnSolver::kBonusSlots % 2 == 0);
+
+Slots Splat(double x) {
+  Slots s;
+  for (Lanes& l : s.lane) l = Lanes{x, x};
+  return s;
+}
+Slots Load(const double* from) {
+  Slots s;
+  std::memcpy(&s, from, sizeof s);
+  return s;
+}
+void Store(const Slots& s, double* to) {
+  std::memcpy(to, &s, sizeof s);
+}
+Slots Max(const Slots& a, const Slots& b) {
+  Slots s;
+  for (int i = 0; i < TurnSolver::kBonusSlots / 2; ++i)
+    s.lane[i] = a.lane[i] > b.lane[i] ? a.lane[i] : b.lane[i];
+  return s;
+}
+Slots Add(const Slots& a, const Slots& b) {
+  Slots s;
+  for (int i = 0; i < TurnSolver::kBonusSlots / 2; ++i) s.lane[i] = a.lane[i] + b.lane[i];
+  return s;
+}
+Slots Scale(const Slots& a, double x) {
+  Slots s;
+  for (int i = 0; i < TurnSolver::kBonusSlots / 2; ++i) s.lane[i] = a.lane[i] * x;
+  return s;
+}
+
 }  // namespace
+
+// A turn is solved once a turn, into a few hundred kilobytes that the last solve has just given
+// back. Handing them to the system and faulting fresh pages in again costs more than the solve's
+// own work, so the last few tables of each thread are kept for the next.
+namespace {
+
+struct KeptCells {
+  std::size_t size;
+  double* cells;
+};
+constexpr std::size_t kCellsKept = 4;
+
+struct CellKeeper {
+  std::vector<KeptCells> kept;
+  ~CellKeeper() {
+    for (const KeptCells& k : kept) delete[] k.cells;
+  }
+};
+
+CellKeeper& Keeper() {
+  thread_local CellKeeper keeper;
+  return keeper;
+}
+
+}  // namespace
+
+TurnSolver::Cells TurnSolver::NewCells(std::size_t size) {
+  std::vector<KeptCells>& kept = Keeper().kept;
+  auto fits = std::find_if(kept.begin(), kept.end(), [size](const KeptCells& k) { return k.size >= size; });
+  if (fits != kept.end()) {
+    const KeptCells found = *fits;
+    kept.erase(fits);
+    return Cells(found.cells, KeepCells{found.size});
+  }
+  return Cells(new double[size], KeepCells{size});
+}
+
+void TurnSolver::KeepCells::operator()(double* cells) const {
+  std::vector<KeptCells>& kept = Keeper().kept;
+  if (kept.size() < kCellsKept) {
+    kept.push_back({size, cells});
+  } else {
+    delete[] cells;
+  }
+}
+
+// A roll ends in a bust or the disaster at least with the smallest such chance of any roll, and
+// otherwise leads at most to the most any end of the turn is worth. So where banking is worth at least that
+// mix, from some turn score on, banking beats every roll there and above. The lowest such turn
+// score; past the top when the ends have no most or no such score.
+int TurnSolver::SureBankFrom() const {
+  constexpr int kNever = kMaxTopStep + 1;
+  if (ends_.stepGain > 0 || ends_.bank.empty()) return kNever;
+  // One die: a miss on both tries busts.
+  double least = 4.0 / 9.0;
+  for (int n = 2; n <= 6; ++n) least = std::min(least, Flat(n).bustChance + Flat(n).disasterChance);
+  const double most = std::max(*std::max_element(ends_.bank.begin(), ends_.bank.end()), ends_.disaster);
+  const double rollAtMost = (1 - least) * most + least * std::max(Bank(0), ends_.disaster);
+  int from = static_cast<int>(ends_.bank.size());
+  if (ends_.bank.back() < rollAtMost) return kNever;
+  while (from > 1 && ends_.bank[from - 1] >= rollAtMost) --from;
+  return from;
+}
 
 // For each turn score the table holds, for every bonus count at once (the innermost index, so
 // that one choice is weighed for all of them together), the value after setting aside with m dice
@@ -220,12 +323,14 @@ const FlatRoll& Flat(int dice) {
 // Rows above the top are filled with banking so that every lookup lands in the table.
 void TurnSolver::Solve() {
   rows_ = top_ + 1 + kPad;
-  after_.assign(static_cast<std::size_t>(rows_) * 8 * kBonusSlots, 0.0);
-  roll_.assign(static_cast<std::size_t>(top_ + 1) * 8 * kBonusSlots, 0.0);
-  for (int step = top_ + 1; step < rows_; ++step) {
+  after_ = NewCells(static_cast<std::size_t>(rows_) * 8 * kBonusSlots);
+  roll_ = NewCells(static_cast<std::size_t>(top_ + 1) * 8 * kBonusSlots);
+  // Downwards, so that a forced roll reads the forced rolls above it.
+  for (int step = rows_ - 1; step > top_; --step) {
+    const double forced = ForcedAbove(step);
     for (int k = 0; k < kBonusSlots; ++k) {
       for (int m = 0; m <= 6; ++m) after_[Cell(step, m) + k] = Bank(step);
-      after_[Cell(step, kForcedRoll) + k] = ForcedBeyondTop(step);
+      after_[Cell(step, kForcedRoll) + k] = forced;
     }
   }
   const double bust = Bank(0);
@@ -243,19 +348,17 @@ void TurnSolver::Solve() {
     }
     for (int n = 2; n <= 6; ++n) {
       const FlatRoll& flat = Flat(n);
-      std::array<double, kBonusSlots> value;
-      value.fill(flat.disasterChance * ends_.disaster + flat.bustChance * bust);
+      Slots value = Splat(flat.disasterChance * ends_.disaster + flat.bustChance * bust);
       for (const FlatOutcome& o : flat.outcomes) {
-        std::array<double, kBonusSlots> best;
-        best.fill(-1e300);
-        for (int c = o.first; c < o.first + o.count; ++c) {
+        const auto [firstSteps, firstLeft] = flat.choices[o.first];
+        Slots best = Load(&after_[Cell(step + firstSteps, firstLeft)]);
+        for (int c = o.first + 1; c < o.first + o.count; ++c) {
           const auto [steps, left] = flat.choices[c];
-          const double* there = &after_[Cell(step + steps, left)];
-          for (int k = 0; k < kBonusSlots; ++k) best[k] = std::max(best[k], there[k]);
+          best = Max(best, Load(&after_[Cell(step + steps, left)]));
         }
-        for (int k = 0; k < kBonusSlots; ++k) value[k] += o.probability * best[k];
+        value = Add(value, Scale(best, o.probability));
       }
-      std::copy(value.begin(), value.end(), roll + n * kBonusSlots);
+      Store(value, roll + n * kBonusSlots);
     }
     const double bank = Bank(step);
     for (int k = 0; k < kBonusSlots; ++k) {
@@ -266,12 +369,31 @@ void TurnSolver::Solve() {
   }
 }
 
-// Above the top every level banks as soon as it may; a forced roll there is valued as if it
-// could only keep the score or lose it, a lower bound that no decision below the top can feel.
 double TurnSolver::ForcedBeyondTop(int step) const {
+  if (step > top_ && step < rows_) return after_[Cell(step, kForcedRoll)];
   const FlatRoll& six = Flat(6);
   return (1 - six.bustChance - six.disasterChance) * Bank(step) + six.bustChance * Bank(0) +
          six.disasterChance * ends_.disaster;
+}
+
+// Above the top every level banks as soon as it may: after a forced roll there, the most points
+// the dice give are banked, or the next forced roll is made.
+double TurnSolver::ForcedAbove(int step) const {
+  const FlatRoll& six = Flat(6);
+  double value = six.bustChance * Bank(0) + six.disasterChance * ends_.disaster;
+  for (const FlatOutcome& o : six.outcomes) {
+    double best = -1e300;
+    for (int c = o.first; c < o.first + o.count; ++c) {
+      const auto [steps, left] = six.choices[c];
+      const int after = step + steps;
+      const double there = left != kForcedRoll ? Bank(after)
+                           : after < rows_     ? after_[Cell(after, kForcedRoll)]
+                                               : ForcedBeyondTop(after);
+      best = std::max(best, there);
+    }
+    value += o.probability * best;
+  }
+  return value;
 }
 
 double TurnSolver::Roll(int step, int dice, int k) const {

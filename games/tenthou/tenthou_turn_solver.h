@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "games/tenthou/tenthou_rules.h"
@@ -50,7 +51,9 @@ class TurnSolver {
   static constexpr int kMaxTopStep = 660;
 
   // Turn scores up to topStep (in steps) are solved exactly; above it every level banks, which
-  // the caller chooses high enough that it is what the exact solve would do too.
+  // the caller chooses high enough that it is what the exact solve would do too. When the ends
+  // have a most (stepGain 0), the solve also stops where banking is sure to be best, whatever
+  // the dice: see SureBankFrom.
   TurnSolver(TurnEndValues ends, int topStep);
 
   // The value of the turn before its first roll.
@@ -74,7 +77,12 @@ class TurnSolver {
 
  private:
   void Solve();
+  int SureBankFrom() const;
+  // A roll of six that a straight or three pairs forced above the top, after which the player
+  // banks: the rows above the top hold it (see Solve); further up, or a third forced roll in a
+  // row, it is valued as if it could only keep the score or lose it, a lower bound.
   double ForcedBeyondTop(int step) const;
+  double ForcedAbove(int step) const;
   std::size_t Cell(int step, int m) const { return (static_cast<std::size_t>(step) * 8 + m) * kBonusSlots; }
   // Room above the top for the largest gain of one roll: a straight, or a single with a bonus.
   static constexpr int kPad = 10 * kBonusSlots + 64;
@@ -84,8 +92,16 @@ class TurnSolver {
   int rows_ = 0;
   // after_: the value after setting aside, by bonus count and turn score (see Solve); roll_: the
   // value of rolling 1..6 dice there (slot 0 holds a single die's second try).
-  std::vector<double> after_;
-  std::vector<double> roll_;
+  // Every cell is written by the solve, so neither is cleared first; their memory is kept for
+  // the next solve when the solver goes (see tenthou_turn_solver.cpp).
+  struct KeepCells {
+    std::size_t size;
+    void operator()(double* cells) const;
+  };
+  using Cells = std::unique_ptr<double[], KeepCells>;
+  static Cells NewCells(std::size_t size);
+  Cells after_;
+  Cells roll_;
 };
 
 // The fewest steps a turn holds once k last-die bonuses were earned in it.
