@@ -131,9 +131,19 @@ key or click to go on. At the start and at the end of a game it offers
 <p>Click a name plate to choose your opponent: a second player, or the computer at
 one of three levels. The <strong>Apprentice</strong> keeps every scoring die and
 rolls on until its turn is worth 200 points, always rolling again after a straight
-or three pairs. The <strong>Mage</strong> and the <strong>Wizard</strong> play a
-shrewder game. A win by the computer is not entered in the top
-scores; a player who wins enters with his total.</p>
+or three pairs.</p>
+<p>The <strong>Mage</strong> works out every turn exactly &mdash; which scoring dice to
+set aside (not always all of them: keeping one 1 and rolling five dice can pay
+better than keeping a 1 and a 5), and when to stop &mdash; to bank the most points it
+can expect, counting the rolls that score nothing and the four 2s that would take
+away its whole total.</p>
+<p>The <strong>Wizard</strong> plays for the game rather than the turn. It knows its
+chance of winning from every pair of totals, and plays each turn to make that
+chance as large as it can: it presses on when it is far behind, takes no risk when
+a little will do, and on its last turn plays only to beat your total. Against the
+Apprentice it wins about three games in four, and it beats the Mage too.</p>
+<p>A win by the computer is not entered in the top scores; a player who wins
+enters with his total.</p>
 )HTML";
 
 const std::string_view kPokerDiceHtml = R"HTML(
