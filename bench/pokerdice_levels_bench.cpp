@@ -1,8 +1,9 @@
 // How long the MAGE and the WIZARD think: every decision they can meet (each set of five faces
 // after a roll with one or two rolls left, playing first, and playing second against hands of
 // every kind), for both aces settings and both roll counts, against the goal of 1 ms each. The
-// tables each level makes on its first use of a setting are timed apart. The floor beside it is
-// classifying the 252 sets of five once, which any choice that compares hands must do.
+// tables each level makes on its first use of a setting are timed apart: the game has them made
+// before the computer's first roll in the setting, so no decision waits for them. The floor
+// beside it is classifying the 252 sets of five once, which any choice that compares hands must do.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -115,7 +116,9 @@ int main() {
       std::max(p999, worstAgain) <= 1000 ? "MET" : "NOT MET");
   std::printf("floor, classifying the 252 sets of five once: %.1f us; mean decision / floor %.1f\n", floor,
               total / static_cast<double>(decisions) / floor);
-  std::printf("tables made on a level's first use of a setting: at most %.0f us, once per run\n",
-              tablesWorst);
+  std::printf(
+      "tables made on a level's first use of a setting: at most %.0f us, once per run, before the computer's "
+      "first roll in that setting rather than in a decision\n",
+      tablesWorst);
   return 0;
 }

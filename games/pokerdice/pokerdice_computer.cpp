@@ -10,8 +10,9 @@ using namespace pokerdice;
 void PokerDiceGame::PlayComputerTurn() {
   OptionsShown = false;
   GetPlatform().SetCursor(Cursor::Wait);
-  RollDice();
   const std::unique_ptr<Strategy> strategy = StrategyFor(Prefs());
+  strategy->Prepare(Prefs().AcesWild != 0, NumberOfRolls());
+  RollDice();
   const RandomDraw random = [this] { return Random(); };
   bool finished = RollsMade < 1 || RollsMade >= NumberOfRolls();
   while (!finished) {

@@ -19,11 +19,13 @@ namespace dakto::pokerdice {
 class MageStrategy : public Strategy {
  public:
   Decision Decide(const TurnView& view, const RandomDraw& random) override;
+  void Prepare(bool acesWild, int rolls) override;
 };
 
 class WizardStrategy : public Strategy {
  public:
   Decision Decide(const TurnView& view, const RandomDraw& random) override;
+  void Prepare(bool acesWild, int rolls) override;
 };
 
 // The chances of the hands the APPRENTICE ends its turn with, by set of five faces.

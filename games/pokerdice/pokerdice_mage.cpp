@@ -76,6 +76,10 @@ const SetValues& MageFirstEndValues(bool acesWild, int rolls) {
   return Cached(tables, acesWild, rolls, &MakeMageFirstEndValues);
 }
 
+void MageStrategy::Prepare(bool acesWild, int rolls) {
+  MageFirstEndValues(acesWild, rolls);
+}
+
 Decision MageStrategy::Decide(const TurnView& view, const RandomDraw& /*random*/) {
   if (view.handToBeat != nullptr) {
     return BestDecision(view, ValuesAgainst(HandKey(*view.handToBeat), view.acesWild));

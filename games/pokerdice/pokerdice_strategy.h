@@ -47,6 +47,9 @@ class Strategy {
  public:
   virtual ~Strategy() = default;
   virtual Decision Decide(const TurnView& view, const RandomDraw& random) = 0;
+  // Makes, before the turn's first roll, what a first decision in this setting would otherwise
+  // have to make while the player waits (a level's tables, once per run).
+  virtual void Prepare(bool /*acesWild*/, int /*rolls*/) {}
 };
 
 // The APPRENTICE: keeps what it has made and throws the rest, with a little chance.

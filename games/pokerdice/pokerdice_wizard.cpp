@@ -68,6 +68,10 @@ Decision BestDecision(const TurnView& view, const SetValues& endValues) {
   return decision;
 }
 
+void WizardStrategy::Prepare(bool acesWild, int rolls) {
+  WizardFirstEndValues(acesWild, rolls);
+}
+
 Decision WizardStrategy::Decide(const TurnView& view, const RandomDraw& /*random*/) {
   if (view.handToBeat != nullptr) {
     return BestDecision(view, ValuesAgainst(HandKey(*view.handToBeat), view.acesWild));
