@@ -36,7 +36,9 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   Platform& GetPlatform() override { return platform_; }
   PreferencesBlock& Preferences() override { return Prefs; }
   Point PlayAreaOrigin() const override { return PlayOrigin; }
-  Size MeasuredClientSize() const override { return ClientSize; }
+  // The client area as it is now, not only at the first paint: the backend's scaling changes it
+  // (F10, F11), and the games cover all of it with their tiles.
+  Size MeasuredClientSize() const override { return platform_.ClientSize(); }
   const Palette& CurrentGamePalette() const override { return GamePalette ? *GamePalette : FrontPalette; }
 
   void HandleMessage(const Message& message) override;

@@ -18,7 +18,7 @@ class GameShell {
   virtual PreferencesBlock& Preferences() = 0;
   // The play area's top-left corner in the client area; every game position is relative to it.
   virtual Point PlayAreaOrigin() const = 0;
-  // The client area's size as measured at the first paint.
+  // The client area's size, which the games cover with their tiles.
   virtual Size MeasuredClientSize() const = 0;
   virtual const Palette& CurrentGamePalette() const = 0;
 

@@ -9,17 +9,9 @@ namespace {
 // What a line may be written past its end by the last run.
 constexpr std::size_t kOverrun = 5;
 
-// (a (256 - w) + b w) / 256 for each of red, green and blue; two channels at a time. Equal
-// colours blend to themselves exactly, so flat areas never shimmer.
-inline std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-  const std::uint32_t v = 256 - w;
-  const std::uint32_t redBlue = (((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
-  const std::uint32_t green = (((a & 0x00FF00u) * v + (b & 0x00FF00u) * w) >> 8) & 0x00FF00u;
-  return redBlue | green;
-}
-
-// The same blend over whole lines, byte by byte, which the compiler turns into vector code; the
-// unused top byte stays 0. Where the processor has wider vectors, a copy made for them is taken.
+// to = (a (256 - w) + b w) / 256 over whole lines, byte by byte, which the compiler turns into
+// vector code; the unused top byte stays 0. Equal colours blend to themselves exactly, so flat
+// areas never shimmer. Where the processor has wider vectors, a copy made for them is taken.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
@@ -60,7 +52,7 @@ std::vector<DisplayScaler::Run> RunsOf(const std::vector<ScaleTap>& taps) {
   std::vector<DisplayScaler::Run> runs;
   auto runOf = [&runs](int source) -> DisplayScaler::Run& {
     if (runs.empty() || runs.back().source != source || runs.back().step > runs.back().count) {
-      runs.push_back({source, source, 0, 0, 0});
+      runs.push_back({source, 0, 0, 0});
     }
     return runs.back();
   };
@@ -73,7 +65,6 @@ std::vector<DisplayScaler::Run> RunsOf(const std::vector<ScaleTap>& taps) {
     }
     // An edge pixel belongs after the run of the pixel on its left.
     DisplayScaler::Run& run = runOf(std::min(tap.near, tap.far));
-    run.next = std::max(tap.near, tap.far);
     run.weight = tap.far > tap.near ? tap.weight : 256 - tap.weight;
     ++run.step;
   }

@@ -29,10 +29,9 @@ struct RowBand {
 class DisplayScaler {
  public:
   // A stretch of one physical row: `count` copies of logical pixel `source`, then, when `step`
-  // is one more than `count`, one pixel that blends it with pixel `next` by `weight` / 256.
+  // is one more than `count`, one pixel that blends it with the next by `weight` / 256.
   struct Run {
     int source = 0;
-    int next = 0;
     int count = 0;
     int weight = 0;
     int step = 0;

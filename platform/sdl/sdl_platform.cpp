@@ -182,8 +182,10 @@ void SdlPlatform::Resized() {
       scale.Denominator() != scale_.Denominator() || scale.Mode() != scale_.Mode()) {
     scale_ = scale;
     scaler_.SetScale(scale_);
-    presentedVersion_ = ~std::uint64_t{0};
   }
+  // SDL makes the surface afresh after a size change, even to the same size: draw it all again.
+  scaler_.WriteAllNext();
+  presentedVersion_ = ~std::uint64_t{0};
   const Size logical = scale_.Logical();
   if (logical != screen_.GetSize()) {
     screen_.Resize(logical.width, logical.height);
@@ -198,6 +200,10 @@ void SdlPlatform::Present() {
   if (Size{surface->w, surface->h} != scale_.Physical()) {
     Resized();  // a new size whose event is still on its way
     if (Size{surface->w, surface->h} != scale_.Physical()) return;
+  }
+  if (surface != surface_) {
+    surface_ = surface;
+    scaler_.WriteAllNext();
   }
   // Our pixels go straight into a surface laid out as ours; any other goes through a frame of ours.
   const bool direct = surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface) &&

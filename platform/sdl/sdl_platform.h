@@ -19,6 +19,7 @@
 #include "platform/sdl/lost_display.h"
 #include "platform/sound.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Cursor;
 union SDL_Event;
@@ -108,6 +109,8 @@ class SdlPlatform : public Platform {
   Size windowSize_;
   DisplayScale scale_;
   DisplayScaler scaler_;
+  // The surface last drawn into; a new one starts empty.
+  SDL_Surface* surface_ = nullptr;
   // The frame for a window surface whose pixels are not laid out as ours.
   std::vector<std::uint32_t> staging_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -14,6 +14,8 @@ class ScaledClicksTest : public ShellTest {
   void SetUp() override {
     PreferencesBlock block = SettledPreferences();
     block.StbShowWelcome = 0;
+    block.TenThouShowWelcome = 0;
+    block.PokerShowWelcome = 0;
     WritePreferences(block);
     Start();
   }
@@ -104,6 +106,40 @@ TEST_F(ScaledClicksTest, BoxOneAnswersOnThePhysicalPixelsThatShowItsEdges) {
       EXPECT_EQ(Game().BoxShut[1], c.shuts) << c.where;
     }
     window_->EndGame();
+  }
+}
+
+// F10 and F11 change the logical client area while a game is shown: the game's background must
+// cover the new area to its far corners, not only the area of the first paint.
+TEST_F(ScaledClicksTest, AGameCoversTheWholeAreaAfterTheScalingChanges) {
+  struct Change {
+    Window from;
+    Window to;
+  };
+  const Change changes[] = {
+      {{ScaleMode::Fit, {1920, 1080}}, {ScaleMode::Pixel, {1920, 1080}}},
+      {{ScaleMode::Pixel, {1920, 1080}}, {ScaleMode::OneToOne, {1920, 1080}}},
+      {{ScaleMode::Fit, {1280, 800}}, {ScaleMode::Fit, {3840, 2400}}},
+  };
+  for (const front::FrontSpot& spot : front::kSpots) {
+    if (spot.palettePicture == 0) continue;  // spots that open no game
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(spot.action)) + " to " +
+                   std::string(ScaleModeName(change.to.mode)));
+      ShowAt(change.from.mode, change.from.physical);
+      ClickPhysical({scale_.ColumnSpan(window_->PlayOrigin.x + (spot.area.x1 + spot.area.x2) / 2).first,
+                     scale_.RowSpan(window_->PlayOrigin.y + (spot.area.y1 + spot.area.y2) / 2).first});
+      ASSERT_NE(window_->Game, nullptr);
+      ShowAt(change.to.mode, change.to.physical);
+      const Bitmap& screen = host_.Screen();
+      ASSERT_EQ(screen.GetSize(), scale_.Logical());
+      const int right = screen.Width() - 1;
+      const int bottom = screen.Height() - 1;
+      for (Point corner : {Point{0, 0}, Point{right, 0}, Point{0, bottom}, Point{right, bottom}}) {
+        EXPECT_NE(screen.Pixel(corner.x, corner.y), 0u) << corner.x << "," << corner.y;
+      }
+      window_->EndGame();
+    }
   }
 }
 
