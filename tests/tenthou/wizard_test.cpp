@@ -113,6 +113,33 @@ TEST(WizardTableTest, RaisingTheLastTurnBoundChangesNoDecision) {
   }
 }
 
+// The WIZARD's turns stop solving where banking beats any roll whatever the dice; solved all the
+// way up (a bank that still grows by a trifle keeps every row), they bank and roll alike.
+TEST(WizardTableTest, StoppingWhereBankingIsSureChangesNoDecision) {
+  const WizardTable* table = BuiltInWizardTable();
+  if (table == nullptr) GTEST_SKIP() << "the program has no WIZARD table yet";
+  for (const TurnStart start :
+       {TurnStart{0, 0, true}, TurnStart{0, 199, true}, TurnStart{190, 150, true}, TurnStart{120, 195, false},
+        TurnStart{kTotalSteps - 1, kTotalSteps + 30, false}}) {
+    SCOPED_TRACE(::testing::Message() << start.mover << " against " << start.other);
+    TurnEndValues ends = WizardTurnEnds(*table, start);
+    const int top = static_cast<int>(ends.bank.size()) - 1;
+    const TurnSolver cut(ends, top);
+    ends.stepGain = 1e-12;
+    const TurnSolver whole(ends, top);
+    EXPECT_LT(cut.TopStep(), whole.TopStep());
+    int differing = 0;
+    for (int step = 0; step <= whole.TopStep(); ++step) {
+      for (int k = 0; FewestStepsWithBonuses(k) <= step && k < TurnSolver::kBonusSlots; ++k) {
+        for (int dice = 0; dice <= 6; ++dice)
+          differing += cut.BankBetter(step, dice, k) != whole.BankBetter(step, dice, k);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NEAR(cut.TurnStartValue(), whole.TurnStartValue(), 1e-9);
+  }
+}
+
 TenThouState WizardAfterRoll(std::vector<int> faces, std::int32_t turnScore, std::int32_t own,
                              std::int32_t other) {
   TenThouState state;
