@@ -243,6 +243,8 @@ void SdlPlatform::ToggleFullScreen() {
   if (window_ == nullptr) return;
   if (SDL_SetWindowFullscreen(window_, fullScreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   fullScreen_ = !fullScreen_;
+  // Back from full screen the window is maximised again, as it was shown.
+  if (!fullScreen_) SDL_MaximizeWindow(window_);
   remembered_.fullScreen = fullScreen_;
   RememberDisplay();
   Resized();
