@@ -116,9 +116,16 @@ TEST_F(DisplaySettingsFile, ALinkedFileIsWrittenWhereItLeads) {
 }
 
 TEST_F(DisplaySettingsFile, AFolderThatCannotBeWrittenLeavesTheOldSettings) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   const fs::path path = root_ / "locked" / "display.conf";
   ASSERT_TRUE(WriteDisplaySettings(path.string(), {ScaleMode::Pixel, false}));
+  // The fresh file cannot be made (a folder stands in its place, which even root cannot remove
+  // as a file): the write fails and the old settings stay whole.
+  fs::create_directory(path.parent_path() / ".display.conf.new");
+  EXPECT_FALSE(WriteDisplaySettings(path.string(), {ScaleMode::OneToOne, true}));
+  EXPECT_EQ(ReadDisplaySettings(path.string()), (DisplaySettings{ScaleMode::Pixel, false}));
+  fs::remove(path.parent_path() / ".display.conf.new");
+
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(WriteDisplaySettings(path.string(), {ScaleMode::OneToOne, true}));
   EXPECT_EQ(ReadDisplaySettings(path.string()), (DisplaySettings{ScaleMode::Pixel, false}));
