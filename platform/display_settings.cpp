@@ -48,17 +48,6 @@ void MakeFolders(const std::string& folder) {
   }
 }
 
-bool WriteAll(int fd, const std::string& contents) {
-  std::size_t written = 0;
-  while (written < contents.size()) {
-    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // The file a link leads to, so that a settings file kept elsewhere stays where it is; "" for a
 // link that leads nowhere.
 std::string WriteTarget(const std::string& path) {
@@ -116,7 +105,7 @@ bool WriteDisplaySettings(const std::string& path, const DisplaySettings& settin
   ::unlink(temporary.c_str());  // left over from a run that died while writing
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, FormatDisplaySettings(settings));
+  bool ok = WriteAllTo(fd, FormatDisplaySettings(settings));
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dakto {
@@ -20,5 +21,8 @@ inline constexpr std::uint64_t kMaxWholeFileBytes = 32u << 20;
 // waited on) or is bigger than `maxBytes`.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
                                                        std::uint64_t maxBytes = kMaxWholeFileBytes);
+// Writes all of `contents` to the open file, going on after an interrupted write; false when the
+// file takes no more.
+bool WriteAllTo(int fd, std::string_view contents);
 
 }  // namespace dakto

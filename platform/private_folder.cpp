@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/files.h"
+
 namespace dakto {
 namespace {
 
@@ -40,17 +42,6 @@ int OpenOwnFolder(const std::string& path) {
   return fd;
 }
 
-bool WriteAll(int fd, const std::string& contents) {
-  std::size_t written = 0;
-  while (written < contents.size()) {
-    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string PrivateFolderPath() {
@@ -73,7 +64,7 @@ std::string WritePrivateFile(const std::string& name, const std::string& content
   // Whatever is there goes (a link is removed, not followed); the page is then created afresh.
   ::unlinkat(dir, name.c_str(), 0);
   const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  bool ok = fd >= 0 && WriteAll(fd, contents);
+  bool ok = fd >= 0 && WriteAllTo(fd, contents);
   if (fd >= 0) ok = ::close(fd) == 0 && ok;
   if (fd >= 0 && !ok) ::unlinkat(dir, name.c_str(), 0);
   ::close(dir);
