@@ -33,6 +33,20 @@ inline void WriteSettledPreferences(const std::filesystem::path& folder, bool mu
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A fresh working folder in the temporary folder, named `name`, holding the program's sounds,
+// music and help from the source tree's assets and a returning player's preferences; the program
+// runs in it from here on.
+inline void EnterPlayFolder(const std::filesystem::path& source, const char* name, bool music) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+  std::filesystem::create_directories(folder);
+  for (const auto& asset : std::filesystem::directory_iterator(source / "assets")) {
+    std::filesystem::copy_file(asset.path(), folder / asset.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  WriteSettledPreferences(folder, music);
+  std::filesystem::current_path(folder);
+}
+
 // Processor time of the calling thread: the window's, without the audio thread that synthesises
 // the music meanwhile.
 inline double ThreadProcessorSeconds() {

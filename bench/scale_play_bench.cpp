@@ -137,14 +137,7 @@ double IdleShare(Session& session, double seconds) {
 
 int main(int argc, char** argv) {
   const std::filesystem::path source = argc > 1 ? argv[1] : DAKTO_SOURCE_DIR;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dakto-scale-bench";
-  std::filesystem::create_directories(folder);
-  for (const auto& asset : std::filesystem::directory_iterator(source / "assets")) {
-    std::filesystem::copy_file(asset.path(), folder / asset.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  dakto::bench::WriteSettledPreferences(folder, /*music=*/false);
-  std::filesystem::current_path(folder);
+  dakto::bench::EnterPlayFolder(source, "dakto-scale-bench", /*music=*/false);
 
   // The lid, one mode after the other, then again, to even out what else the machine does.
   LidResult fit;

@@ -46,14 +46,7 @@ long OwnPeakKb() {
 int main(int argc, char** argv) {
   const std::filesystem::path here = std::filesystem::absolute(argv[0]).parent_path();
   const std::filesystem::path source = argc > 1 ? argv[1] : DAKTO_SOURCE_DIR;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dakto-play-bench";
-  std::filesystem::create_directories(folder);
-  for (const auto& asset : std::filesystem::directory_iterator(source / "assets")) {
-    std::filesystem::copy_file(asset.path(), folder / asset.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  dakto::bench::WriteSettledPreferences(folder, /*music=*/true);
-  std::filesystem::current_path(folder);
+  dakto::bench::EnterPlayFolder(source, "dakto-play-bench", /*music=*/true);
 
   dakto::SdlPlatform platform("Dakto");
   if (!platform.IsOpen()) {

@@ -50,14 +50,7 @@ void ComputerToMove(dakto::TenThouGame& game) {
 
 int main(int argc, char** argv) {
   const std::filesystem::path source = argc > 1 ? argv[1] : DAKTO_SOURCE_DIR;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dakto-tenthou-bench";
-  std::filesystem::create_directories(folder);
-  for (const auto& asset : std::filesystem::directory_iterator(source / "assets")) {
-    std::filesystem::copy_file(asset.path(), folder / asset.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  dakto::bench::WriteSettledPreferences(folder, /*music=*/false);
-  std::filesystem::current_path(folder);
+  dakto::bench::EnterPlayFolder(source, "dakto-tenthou-bench", /*music=*/false);
 
   TimedPlatform platform("Dakto");
   if (!platform.IsOpen()) {
