@@ -89,14 +89,7 @@ TEST(MageTest, SolvingHigherChangesNoDecision) {
     ends.disaster = -static_cast<double>(total);
     const TurnSolver higher(ends, kMageTopStep + 300);
     const TurnSolver mage = MageTurnSolver(total);
-    int differing = 0;
-    for (int step = 0; step <= kMageTopStep; ++step) {
-      for (int k = 0; FewestStepsWithBonuses(k) <= step && k < TurnSolver::kBonusSlots; ++k) {
-        for (int dice = 0; dice <= 6; ++dice)
-          differing += mage.BankBetter(step, dice, k) != higher.BankBetter(step, dice, k);
-      }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingBankDecisions(mage, higher, kMageTopStep), 0);
   }
 }
 

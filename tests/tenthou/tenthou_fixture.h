@@ -12,6 +12,7 @@
 #include "app/game_shell.h"
 #include "app/score_tables.h"
 #include "games/tenthou/tenthou_game.h"
+#include "games/tenthou/tenthou_turn_solver.h"
 #include "platform/message_box.h"
 #include "tests/host/test_game_shell.h"
 #include "tests/host/test_host.h"
@@ -125,5 +126,19 @@ class TenThouTest : public ::testing::Test {
   TenThouShell shell;
   std::unique_ptr<TenThouGame> game;
 };
+
+// How many of the bank-or-roll decisions of every state a turn can be in, up to turn score `top`
+// (in steps), two solves of the same turn make differently.
+inline int DifferingBankDecisions(const tenthou::TurnSolver& a, const tenthou::TurnSolver& b, int top) {
+  using tenthou::TurnSolver;
+  int differing = 0;
+  for (int step = 0; step <= top; ++step) {
+    for (int k = 0; tenthou::FewestStepsWithBonuses(k) <= step && k < TurnSolver::kBonusSlots; ++k) {
+      for (int dice = 0; dice <= 6; ++dice)
+        differing += a.BankBetter(step, dice, k) != b.BankBetter(step, dice, k);
+    }
+  }
+  return differing;
+}
 
 }  // namespace dakto::testing

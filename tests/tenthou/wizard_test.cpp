@@ -101,14 +101,7 @@ TEST(WizardTableTest, RaisingTheLastTurnBoundChangesNoDecision) {
       if (m + s >= kTotalSteps && d > kLastTurnSteps) ends.bank[s] = 1 - (d <= kHigherBound ? last[d] : 0.0);
     }
     const TurnSolver higher(ends, static_cast<int>(ends.bank.size()) - 1);
-    int differing = 0;
-    for (int step = 0; step <= top; ++step) {
-      for (int k = 0; FewestStepsWithBonuses(k) <= step && k < TurnSolver::kBonusSlots; ++k) {
-        for (int dice = 0; dice <= 6; ++dice)
-          differing += solver.BankBetter(step, dice, k) != higher.BankBetter(step, dice, k);
-      }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingBankDecisions(solver, higher, top), 0);
     EXPECT_NEAR(solver.TurnStartValue(), higher.TurnStartValue(), 1e-6);
   }
 }
@@ -128,14 +121,7 @@ TEST(WizardTableTest, StoppingWhereBankingIsSureChangesNoDecision) {
     ends.stepGain = 1e-12;
     const TurnSolver whole(ends, top);
     EXPECT_LT(cut.TopStep(), whole.TopStep());
-    int differing = 0;
-    for (int step = 0; step <= whole.TopStep(); ++step) {
-      for (int k = 0; FewestStepsWithBonuses(k) <= step && k < TurnSolver::kBonusSlots; ++k) {
-        for (int dice = 0; dice <= 6; ++dice)
-          differing += cut.BankBetter(step, dice, k) != whole.BankBetter(step, dice, k);
-      }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingBankDecisions(cut, whole, whole.TopStep()), 0);
     EXPECT_NEAR(cut.TurnStartValue(), whole.TurnStartValue(), 1e-9);
   }
 }
