@@ -31,6 +31,10 @@ struct Times {
     std::sort(us.begin(), us.end());
     return us.empty() ? 0 : us.back();
   }
+  double Percentile(int per1000) {
+    std::sort(us.begin(), us.end());
+    return us.empty() ? 0 : us[us.size() * per1000 / 1000];
+  }
 };
 
 // A state after a roll of six dice with nothing set aside yet.
@@ -74,8 +78,10 @@ int main() {
   }
   SetMageSolversKept(1);
   Times mageFirst, wizardFirst, later;
-  for (int own = 0; own <= 9950; own += 350) {
-    for (int other = 0; other <= 10500; other += 350) {
+  // The MAGE keeps one solve, and its total changes from one start to the next, so that every
+  // first decision here solves its turn, as most do in a game.
+  for (int other = 0; other <= 10500; other += 350) {
+    for (int own = 0; own <= 9950; own += 350) {
       for (bool began : {true, false}) {
         if (began && other >= kWinningTotal) continue;
         const TenThouState state = AfterFirstRoll(own, other, began);
@@ -101,24 +107,30 @@ int main() {
   // WIZARD's begins far behind (it solves up to 20,000 past the other's total), the MAGE's at any total.
   double wizardAgain = 1e9, mageAgain = 1e9;
   for (int repeat = 0; repeat < 10; ++repeat) {
-    const TenThouState state = AfterFirstRoll(0, 9950, true);
     WizardStrategy wizard;
-    Clock::time_point start = Clock::now();
-    wizard.NextMove(state);
+    const Clock::time_point start = Clock::now();
+    wizard.NextMove(AfterFirstRoll(0, 9950, true));
     wizardAgain = std::min(wizardAgain, MicrosecondsSince(start));
-    start = Clock::now();
-    const TurnSolver mage = MageTurnSolver(repeat);
+  }
+  for (int repeat = 0; repeat < 10; ++repeat) {
+    const Clock::time_point start = Clock::now();
+    const TurnSolver mage = MageTurnSolver(kPointStep * repeat);
     mageAgain = std::min(mageAgain, MicrosecondsSince(start));
     if (mage.TopStep() == 0) std::puts("");
   }
   std::printf("largest solves timed again: WIZARD %.0f us, MAGE %.0f us\n", wizardAgain, mageAgain);
   const std::size_t wizardCells = static_cast<std::size_t>(kLastTurnSteps + kTotalSteps + 100) * 8 * 8 * 2;
   const double floor = FloorMicroseconds(wizardCells);
-  const double worstFirst = std::min(std::max(mageFirst.Worst(), wizardFirst.Worst()), std::max(wizardAgain, mageAgain));
-  std::printf("MAGE first decision of a turn: mean %.0f us, slowest %.0f us over %zu turn starts\n",
-              mageFirst.Mean(), mageFirst.Worst(), mageFirst.us.size());
-  std::printf("WIZARD first decision of a turn: mean %.0f us, slowest %.0f us over %zu turn starts\n",
-              wizardFirst.Mean(), wizardFirst.Worst(), wizardFirst.us.size());
+  const double worstFirst =
+      std::min(std::max(mageFirst.Worst(), wizardFirst.Worst()), std::max(wizardAgain, mageAgain));
+  std::printf(
+      "MAGE first decision of a turn: mean %.0f us, 99%% within %.0f us, slowest %.0f us over %zu turn "
+      "starts\n",
+      mageFirst.Mean(), mageFirst.Percentile(990), mageFirst.Worst(), mageFirst.us.size());
+  std::printf(
+      "WIZARD first decision of a turn: mean %.0f us, 99%% within %.0f us, slowest %.0f us over %zu turn "
+      "starts\n",
+      wizardFirst.Mean(), wizardFirst.Percentile(990), wizardFirst.Worst(), wizardFirst.us.size());
   std::printf("later decisions: mean %.1f us, slowest %.1f us\n", later.Mean(), later.Worst());
   std::printf("goal: at most 1000 us a decision: %s\n",
               worstFirst <= 1000 && later.Worst() <= 1000 ? "MET" : "NOT MET");
