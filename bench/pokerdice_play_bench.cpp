@@ -1,16 +1,12 @@
 // Poker Dice on the real backend: whole APPRENTICE turns as the game plays them, with the
 // processor time of the window's thread over each turn's length (goal: at most 2 % of one core).
 // Run it under Xvfb; on a machine without a sound card with SDL_AUDIODRIVER=dummy.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <string>
 
-#include "app/dakto_window.h"
-#include "bench/play_setup.h"
+#include "bench/play_window.h"
 #include "games/pokerdice/pokerdice_game.h"
-#include "platform/sdl/sdl_platform.h"
 
 namespace {
 
@@ -37,38 +33,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   dakto::TDaktoWindow window(platform);
-  platform.AttachWindow(&window);
-  platform.ShowWindow();
-  platform.Invalidate();
-  dakto::DispatchPending(platform, window);
-  const dakto::Point origin = window.PlayOrigin;
-  platform.Queue().Post({.kind = dakto::Message::Kind::LeftDown, .point = {origin.x + 100, origin.y + 200}});
-  dakto::DispatchPending(platform, window);
+  dakto::bench::ShowFront(platform, window);
+  dakto::bench::ClickPlayArea(platform, window, {100, 200});  // the Poker Dice picture
   auto* game = window.GameAs<dakto::PokerDiceGame>();
   if (game == nullptr) return 1;
 
-  double cpu = 0;
-  double wall = 0;
-  double worst = 0;
-  constexpr int kTurns = 5;
-  for (int turn = 0; turn < kTurns; ++turn) {
+  dakto::bench::TurnTimer timer;
+  for (int turn = 0; turn < 5; ++turn) {
     ComputerToMove(*game);
-    const double cpuBefore = dakto::bench::ThreadProcessorSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
-    game->PlayComputerTurn();
-    const double turnWall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    const double turnCpu = dakto::bench::ThreadProcessorSeconds() - cpuBefore;
-    wall += turnWall;
-    cpu += turnCpu;
-    worst = std::max(worst, 100.0 * turnCpu / turnWall);
-    std::printf("turn %d: %.2f s long, %.1f ms of processor time (%.2f %%)\n", turn + 1, turnWall,
-                turnCpu * 1000, 100.0 * turnCpu / turnWall);
+    timer.Time([&] {
+      game->PlayComputerTurn();
+      return std::string();
+    });
   }
-  const double share = 100.0 * cpu / wall;
-  std::printf(
-      "%d APPRENTICE turns: %.2f s long, %.1f ms of processor time: %.2f %% of one core, worst turn %.2f %% "
-      "(goal: at most 2 %%) %s\n",
-      kTurns, wall, cpu * 1000, share, worst, worst <= 2.0 ? "MET" : "NOT MET");
+  timer.Report("APPRENTICE");
   return 0;
 }

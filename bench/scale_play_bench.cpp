@@ -15,7 +15,7 @@
 
 #include "app/dakto_window.h"
 #include "app/front_geometry.h"
-#include "bench/play_setup.h"
+#include "bench/play_window.h"
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "platform/sdl/sdl_platform.h"
@@ -44,10 +44,7 @@ struct Session {
   bool Open() {
     if (!platform.IsOpen()) return false;
     window = std::make_unique<dakto::TDaktoWindow>(platform);
-    platform.AttachWindow(window.get());
-    platform.ShowWindow();
-    platform.Invalidate();
-    dakto::DispatchPending(platform, *window);
+    dakto::bench::ShowFront(platform, *window);
     platform.Present();
     return true;
   }

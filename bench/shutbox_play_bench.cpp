@@ -12,7 +12,7 @@
 
 #include "app/dakto_window.h"
 #include "bench/child_process.h"
-#include "bench/play_setup.h"
+#include "bench/play_window.h"
 #include "games/shutbox/shutbox_game.h"
 #include "platform/fluid_music.h"
 #include "platform/sdl/sdl_platform.h"
@@ -54,21 +54,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   dakto::TDaktoWindow window(platform);
-  platform.AttachWindow(&window);
-  platform.ShowWindow();
-  platform.Invalidate();
-  dakto::DispatchPending(platform, window);
+  dakto::bench::ShowFront(platform, window);
   if (auto* music = dynamic_cast<dakto::FluidMusic*>(&platform.Music())) {
     for (int i = 0; i < 400 && !music->Sounding(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 
-  const dakto::Point origin = window.PlayOrigin;
   auto post = [&](dakto::Message message) {
     platform.Queue().Post(message);
     dakto::DispatchPending(platform, window);
   };
-  post({.kind = dakto::Message::Kind::LeftDown, .point = {origin.x + 100, origin.y + 350}});  // open the game
+  dakto::bench::ClickPlayArea(platform, window, {100, 350});  // open the game
   if (window.Game == nullptr) return 1;
 
   double cpu = 0;

@@ -4,16 +4,13 @@
 // the latest shows what the machine's scheduler adds). Run it
 // under Xvfb; on a machine without a sound card with SDL_AUDIODRIVER=dummy.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <string>
 #include <vector>
 
-#include "app/dakto_window.h"
-#include "bench/play_setup.h"
+#include "bench/play_window.h"
 #include "games/tenthou/tenthou_game.h"
-#include "platform/sdl/sdl_platform.h"
 
 namespace {
 
@@ -58,40 +55,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   dakto::TDaktoWindow window(platform);
-  platform.AttachWindow(&window);
-  platform.ShowWindow();
-  platform.Invalidate();
-  dakto::DispatchPending(platform, window);
-  const dakto::Point origin = window.PlayOrigin;
-  platform.Queue().Post({.kind = dakto::Message::Kind::LeftDown, .point = {origin.x + 100, origin.y + 75}});
-  dakto::DispatchPending(platform, window);
+  dakto::bench::ShowFront(platform, window);
+  dakto::bench::ClickPlayArea(platform, window, {100, 75});  // the 10,000 picture
   auto* game = window.GameAs<dakto::TenThouGame>();
   if (game == nullptr) return 1;
 
-  double cpu = 0;
-  double wall = 0;
-  double worst = 0;
-  constexpr int kTurns = 5;
+  dakto::bench::TurnTimer timer;
   platform.lateness.clear();
-  for (int turn = 0; turn < kTurns; ++turn) {
+  for (int turn = 0; turn < 5; ++turn) {
     ComputerToMove(*game);
-    const double cpuBefore = dakto::bench::ThreadProcessorSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
-    game->ComputerTurn();
-    const double turnWall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    const double turnCpu = dakto::bench::ThreadProcessorSeconds() - cpuBefore;
-    wall += turnWall;
-    cpu += turnCpu;
-    worst = std::max(worst, 100.0 * turnCpu / turnWall);
-    std::printf("turn %d: %.2f s long, %.1f ms of processor time (%.2f %%), %d points\n", turn + 1, turnWall,
-                turnCpu * 1000, 100.0 * turnCpu / turnWall, game->TotalScore[2]);
+    timer.Time([&] {
+      game->ComputerTurn();
+      return ", " + std::to_string(game->TotalScore[2]) + " points";
+    });
   }
-  const double share = 100.0 * cpu / wall;
-  std::printf(
-      "%d APPRENTICE turns: %.2f s long, %.1f ms of processor time: %.2f %% of one core, worst turn %.2f %% "
-      "(goal: at most 2 %%) %s\n",
-      kTurns, wall, cpu * 1000, share, worst, worst <= 2.0 ? "MET" : "NOT MET");
+  timer.Report("APPRENTICE");
   std::vector<std::int32_t> late = platform.lateness;
   std::sort(late.begin(), late.end());
   if (late.empty()) return 1;
