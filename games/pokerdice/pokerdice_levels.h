@@ -28,6 +28,10 @@ class WizardStrategy : public Strategy {
   void Prepare(bool acesWild, int rolls) override;
 };
 
+// The discards a level chooses for these dice first in the hand, with their chances (a level that
+// draws a random number is asked once for each it can draw).
+void StrategyChoices(Strategy& strategy, const std::array<std::int32_t, 6>& dice, int rollsLeft,
+                     bool acesWild, int rolls, ChoiceChances& out);
 // The chances of the hands the APPRENTICE ends its turn with, by set of five faces.
 const SetValues& ApprenticeEndChances(bool acesWild, int rolls);
 // What each hand of a first player is worth to a second player who sees it and plays best:

@@ -12,30 +12,7 @@ namespace {
 SetValues MakeApprenticeEndChances(bool acesWild, int rolls) {
   ApprenticeStrategy apprentice;
   return EndChances(rolls, [&](const std::array<std::int32_t, 6>& dice, int rollsLeft, ChoiceChances& out) {
-    TurnView view;
-    view.dice = dice;
-    view.rollsLeft = rollsLeft;
-    view.acesWild = acesWild;
-    view.numberOfRolls = rolls;
-    // The APPRENTICE draws at most one number 1 to 20 per choice: when it draws one, try each.
-    for (std::uint32_t draw = 0; draw < 20; ++draw) {
-      bool drew = false;
-      const Decision decision = apprentice.Decide(view, [&] {
-        drew = true;
-        return draw;
-      });
-      if (draw == 0 && !drew) {
-        out.push_back({decision.discard, 1.0});
-        return;
-      }
-      auto same =
-          std::find_if(out.begin(), out.end(), [&](const auto& c) { return c.first == decision.discard; });
-      if (same == out.end()) {
-        out.push_back({decision.discard, 1.0 / 20});
-      } else {
-        same->second += 1.0 / 20;
-      }
-    }
+    StrategyChoices(apprentice, dice, rollsLeft, acesWild, rolls, out);
   });
 }
 
@@ -69,6 +46,34 @@ const SetValues& Cached(std::map<std::pair<bool, int>, SetValues>& tables, bool 
 const SetValues& ApprenticeEndChances(bool acesWild, int rolls) {
   static std::map<std::pair<bool, int>, SetValues> tables;
   return Cached(tables, acesWild, rolls, &MakeApprenticeEndChances);
+}
+
+void StrategyChoices(Strategy& strategy, const std::array<std::int32_t, 6>& dice, int rollsLeft,
+                     bool acesWild, int rolls, ChoiceChances& out) {
+  TurnView view;
+  view.dice = dice;
+  view.rollsLeft = rollsLeft;
+  view.acesWild = acesWild;
+  view.numberOfRolls = rolls;
+  // A level that draws a number 1 to 20 draws at most one per choice: when it draws one, try each.
+  for (std::uint32_t draw = 0; draw < 20; ++draw) {
+    bool drew = false;
+    const Decision decision = strategy.Decide(view, [&] {
+      drew = true;
+      return draw;
+    });
+    if (draw == 0 && !drew) {
+      out.push_back({decision.discard, 1.0});
+      return;
+    }
+    auto same =
+        std::find_if(out.begin(), out.end(), [&](const auto& c) { return c.first == decision.discard; });
+    if (same == out.end()) {
+      out.push_back({decision.discard, 1.0 / 20});
+    } else {
+      same->second += 1.0 / 20;
+    }
+  }
 }
 
 const SetValues& MageFirstEndValues(bool acesWild, int rolls) {

@@ -21,35 +21,6 @@ std::unique_ptr<Strategy> PokerStrategyFor(Level level) {
 
 namespace {
 
-// Every choice the strategy can make on these dice when it plays first, with its chance: a
-// strategy that draws a number 1 to 20 is asked once for each.
-void FirstPlayerChoices(Strategy& strategy, const std::array<std::int32_t, 6>& dice, int rollsLeft,
-                        bool acesWild, int rolls, ChoiceChances& out) {
-  TurnView view;
-  view.dice = dice;
-  view.rollsLeft = rollsLeft;
-  view.acesWild = acesWild;
-  view.numberOfRolls = rolls;
-  for (std::uint32_t draw = 0; draw < 20; ++draw) {
-    int drawn = 0;
-    const Decision decision = strategy.Decide(view, [&] {
-      ++drawn;
-      return draw;
-    });
-    if (draw == 0 && drawn == 0) {
-      out.push_back({decision.discard, 1.0});
-      return;
-    }
-    auto same =
-        std::find_if(out.begin(), out.end(), [&](const auto& c) { return c.first == decision.discard; });
-    if (same == out.end()) {
-      out.push_back({decision.discard, 1.0 / 20});
-    } else {
-      same->second += 1.0 / 20;
-    }
-  }
-}
-
 // The second player's P(win) - P(lose) against each end hand of the first.
 SetValues SecondPlayerReplies(Level second, bool acesWild, int rolls) {
   if (second != Level::Apprentice) return BestReplyValues(acesWild, rolls);
@@ -74,7 +45,7 @@ double ExactFirstPlayerGain(Level first, Level second, bool acesWild, int rolls)
   const std::unique_ptr<Strategy> strategy = PokerStrategyFor(first);
   const SetValues ends =
       EndChances(rolls, [&](const std::array<std::int32_t, 6>& dice, int rollsLeft, ChoiceChances& out) {
-        FirstPlayerChoices(*strategy, dice, rollsLeft, acesWild, rolls, out);
+        StrategyChoices(*strategy, dice, rollsLeft, acesWild, rolls, out);
       });
   const SetValues replies = SecondPlayerReplies(second, acesWild, rolls);
   double gain = 0;
