@@ -9,22 +9,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using namespace tenthou;
 
-// The computer's state after a roll: these faces on the table (die numbers from 1), the rest set aside.
-TenThouState AfterRoll(std::vector<int> faces, std::int32_t turnScore = 0) {
-  TenThouState state;
-  state.Player1ToMove = false;
-  state.FirstRollOfTurn = false;
-  state.TurnScore[2] = turnScore;
-  for (int die = 1; die <= 6; ++die) state.InPlay[die] = state.OnTable[die] = false;
-  int die = 1;
-  for (int face : faces) {
-    state.DieValue[die] = face;
-    state.InPlay[die] = state.OnTable[die] = true;
-    ++die;
-  }
-  return state;
-}
-
 struct DecisionCase {
   const char* what;
   TenThouState state;

@@ -8,22 +8,6 @@ namespace {
 
 using namespace tenthou;
 
-// The MAGE's state after a roll: these faces on the table, the rest set aside.
-TenThouState AfterRoll(std::vector<int> faces, std::int32_t turnScore = 0) {
-  TenThouState state;
-  state.Player1ToMove = false;
-  state.FirstRollOfTurn = false;
-  state.TurnScore[2] = turnScore;
-  for (int die = 1; die <= 6; ++die) state.InPlay[die] = state.OnTable[die] = false;
-  int die = 1;
-  for (int face : faces) {
-    state.DieValue[die] = face;
-    state.InPlay[die] = state.OnTable[die] = true;
-    ++die;
-  }
-  return state;
-}
-
 // At 15,000 in the turn every way on banks, so a roll's value is a short sum over its faces.
 constexpr int kHigh = 15000 / kPointStep;
 constexpr double kS = 15000;

@@ -127,6 +127,23 @@ class TenThouTest : public ::testing::Test {
   std::unique_ptr<TenThouGame> game;
 };
 
+// The second seat's state after a roll, as a computer level sees it: these faces on the table (die
+// numbers from 1), the rest set aside.
+inline tenthou::TenThouState AfterRoll(std::vector<int> faces, std::int32_t turnScore = 0) {
+  tenthou::TenThouState state;
+  state.Player1ToMove = false;
+  state.FirstRollOfTurn = false;
+  state.TurnScore[2] = turnScore;
+  for (int die = 1; die <= 6; ++die) state.InPlay[die] = state.OnTable[die] = false;
+  int die = 1;
+  for (int face : faces) {
+    state.DieValue[die] = face;
+    state.InPlay[die] = state.OnTable[die] = true;
+    ++die;
+  }
+  return state;
+}
+
 // How many of the bank-or-roll decisions of every state a turn can be in, up to turn score `top`
 // (in steps), two solves of the same turn make differently.
 inline int DifferingBankDecisions(const tenthou::TurnSolver& a, const tenthou::TurnSolver& b, int top) {

@@ -128,20 +128,10 @@ TEST(WizardTableTest, StoppingWhereBankingIsSureChangesNoDecision) {
 
 TenThouState WizardAfterRoll(std::vector<int> faces, std::int32_t turnScore, std::int32_t own,
                              std::int32_t other) {
-  TenThouState state;
-  state.Player1ToMove = false;
+  TenThouState state = AfterRoll(std::move(faces), turnScore);
   state.Player1First = true;  // so the WIZARD's turn may be the last one
-  state.FirstRollOfTurn = false;
-  state.TurnScore[2] = turnScore;
   state.TotalScore[2] = own;
   state.TotalScore[1] = other;
-  for (int die = 1; die <= 6; ++die) state.InPlay[die] = state.OnTable[die] = false;
-  int die = 1;
-  for (int face : faces) {
-    state.DieValue[die] = face;
-    state.InPlay[die] = state.OnTable[die] = true;
-    ++die;
-  }
   state.ScoredSinceRoll[2] = turnScore > 0;
   if (turnScore > 0) state.TakeHistory.Record(kSingle5);
   return state;
