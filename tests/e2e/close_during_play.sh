@@ -19,9 +19,7 @@ limit_ms="${LIMIT_MS:-5000}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb || exit 1
-work="$(mktemp -d)"
-trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
-cd "$work"
+enter_scratch_folder
 cp "$assets"/*.wav .
 
 write_zero_preferences 283 190  # StbDelay

@@ -6,9 +6,7 @@ set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb || exit 1
-work="$(mktemp -d)"
-trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
-cd "$work"
+enter_scratch_folder
 
 # A little-endian int32 at a byte offset of dakto.prf.
 put_int() {

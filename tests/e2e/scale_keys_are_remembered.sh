@@ -8,9 +8,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 source "$here/scale_common.sh"
 start_xvfb 1920x1080 || exit 1
-work="$(mktemp -d)"
-trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
-cd "$work"
+enter_scratch_folder
 write_zero_preferences 281 0
 fail() { echo "$*" >&2; kill -9 "$PROGRAM_PID" 2>/dev/null; exit 1; }
 expect_picture() {

@@ -7,9 +7,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 source "$here/scale_common.sh"
 start_xvfb 1920x1080 || exit 1
-work="$(mktemp -d)"
-trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
-cd "$work"
+enter_scratch_folder
 write_zero_preferences 281 0
 front="$2"  # BITMAP_216, the front picture: 569 x 428, at play-area x 31
 convert "$front" -crop 569x290+0+0 +repage expected.png

@@ -5,9 +5,7 @@ set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb || exit 1
-work="$(mktemp -d)"
-trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
-cd "$work"
+enter_scratch_folder
 
 write_zero_preferences 283 50  # StbDelay
 start_dakto "$1" || exit 1

@@ -6,9 +6,7 @@ program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb || exit 1
-work="$(mktemp -d)"
-trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
-cd "$work"
+enter_scratch_folder
 # An empty folder sends the program to the player's data folder: keep that inside the test.
 export HOME="$work"
 unset XDG_DATA_HOME

@@ -22,6 +22,14 @@ start_xvfb() {
   return 1
 }
 
+# Makes a scratch folder for the test and enters it; it is removed, and the display stopped, when
+# the test's shell exits. Sets `work` to its path.
+enter_scratch_folder() {
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
+  cd "$work" || exit 1
+}
+
 # A valid preferences block of zeros (no names, no music, no welcome) in ./dakto.prf, with the
 # little-endian int32 `value` at byte `offset`.
 write_zero_preferences() {

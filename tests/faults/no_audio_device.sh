@@ -8,9 +8,7 @@ assets="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../e2e/xvfb.sh"
 start_xvfb || exit 1
-work="$(mktemp -d)"
-trap 'rm -rf "$work"; kill "$XVFB_PID" 2>/dev/null' EXIT
-cd "$work"
+enter_scratch_folder
 cp "$assets"/*.wav .
 
 # A valid block of zeros with the music on (offset 19), "orlo.mid" (20), TipIndex 5 (277) and
