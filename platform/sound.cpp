@@ -42,6 +42,9 @@ WaveShape ReadWaveShape(std::span<const std::uint8_t> wave) {
   while (at + 8 <= wave.size()) {
     const std::uint32_t tag = ReadLittle(wave, at, 4);
     const std::uint64_t size = ReadLittle(wave, at + 4, 4);
+    // Players differ on which of two fmt chunks counts (the mixer takes the first), so a file with
+    // more than one is not read as a wave at all.
+    if (tag == 0x20746D66 && haveFormat) return shape;
     if (tag == 0x20746D66 && at + 20 <= wave.size()) {  // "fmt ", as far as its byte rate
       shape.channels = ReadLittle(wave, at + 10, 2);
       shape.framesPerSecond = ReadLittle(wave, at + 12, 4);

@@ -54,6 +54,10 @@ def waves():
     yield "zero_channels", riff(chunk(b"fmt ", fmt(1, 0, 11025, 8, align=1)), chunk(b"data", tone8))
     yield "two_fmt_chunks", riff(chunk(b"fmt ", fmt(1, 1, 44100, 16)), chunk(b"fmt ", fmt(1, 1, 8, 8)),
                                  chunk(b"data", tone8))
+    # The mixer takes the first fmt chunk: here it makes 48 seconds of 48 bytes, the second would
+    # make a few milliseconds.
+    yield "two_fmt_chunks_first_counts", riff(chunk(b"fmt ", fmt(1, 1, 1, 24, align=1, byte_rate=1056853)),
+                                              chunk(b"fmt ", fmt(1, 1, 44100, 16)), chunk(b"data", tone8[:48]))
     yield "chunk_size_wraps", riff(chunk(b"junk", b"", size=0xFFFFFFFF), chunk(b"fmt ", fmt()))
     yield "riff_size_short", riff(chunk(b"fmt ", fmt()), chunk(b"data", tone8), size=4)
     yield "riff_only", b"RIFF\0\0\0\0WAVE"
