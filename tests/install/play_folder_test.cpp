@@ -111,6 +111,30 @@ TEST_F(PlayFolderTest, PreparingCopiesMissingAndOlderFilesForThePlayerAloneAndNe
   EXPECT_FALSE(fs::exists(data() / "orlo.mid.part"));
 }
 
+// Packages date their files when they are built, often long before a player first starts the
+// game: a copy keeps the installed file's time, so the next upgrade, however old its files' dates,
+// is newer than the copy and replaces it, while a file the upgrade left alone is not copied again.
+TEST_F(PlayFolderTest, ACopyKeepsTheInstalledFilesTimeSoEveryUpgradeReplacesIt) {
+  const auto built = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+  Write(installed() / "Dice1.wav", "dice 1.0");
+  Write(installed() / "orlo.mid", "music 1.0");
+  fs::last_write_time(installed() / "Dice1.wav", built);
+  fs::last_write_time(installed() / "orlo.mid", built);
+  ASSERT_TRUE(PreparePlayFolder(data(), installed()));
+  EXPECT_EQ(fs::last_write_time(data() / "Dice1.wav"), built);
+
+  // The upgrade brings a new wave built a week later, still weeks before today; the music stays.
+  Write(installed() / "Dice1.wav", "dice 1.1");
+  fs::last_write_time(installed() / "Dice1.wav", built + std::chrono::hours(24 * 7));
+  struct stat musicBefore {};
+  ASSERT_EQ(::stat((data() / "orlo.mid").c_str(), &musicBefore), 0);
+  ASSERT_TRUE(PreparePlayFolder(data(), installed()));
+  EXPECT_EQ(Read(data() / "Dice1.wav"), "dice 1.1");
+  struct stat musicAfter {};
+  ASSERT_EQ(::stat((data() / "orlo.mid").c_str(), &musicAfter), 0);
+  EXPECT_EQ(musicAfter.st_ino, musicBefore.st_ino) << "an unchanged file was copied again";
+}
+
 TEST_F(PlayFolderTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
   Write(root_ / "data", "a file where the folder should go");
   EXPECT_FALSE(PreparePlayFolder(data(), installed()));

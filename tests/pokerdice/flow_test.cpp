@@ -255,6 +255,7 @@ TEST_F(FlowTest, TheBetStaysWithinTheCoinsOfEveryPersonWhoCanLoseIt) {
       {"the player has less than the bet", true, 4000, 100, 5000, 4000},
       {"the computer's coins do not count", true, 9000, 100, 5000, 5000},
       {"the poorer person limits it", false, 4000, 3000, 5000, 3000},
+      {"only the second person is poorer than the bet", false, 6000, 3000, 5000, 3000},
       {"a bet of nothing", false, 4000, 3000, 0, 0},
       {"a bet beyond the seven rods", false, 50'000'000, 50'000'000, 123'456'789, 9'999'999},
   };

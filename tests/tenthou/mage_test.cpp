@@ -113,6 +113,8 @@ TEST(MageTest, ItsChoicesAfterARoll) {
   missedSecondTry.LastDieSecondTry = true;
   TenThouState fiveFirstTry = AfterRoll({5}, 300);
   fiveFirstTry.LastDieFirstTry = true;
+  TenThouState afterOneBonus = AfterRoll({1, 3}, 1400);
+  afterOneBonus.LastDieBonus = 2 * kStartingBonus;
   struct Case {
     const char* what;
     TenThouState state;
@@ -134,6 +136,10 @@ TEST(MageTest, ItsChoicesAfterARoll) {
       {"a missed second try: the bust", missedSecondTry, {kPass}},
       {"a 5 on the first try: 550, then all six again", fiveFirstTry, {kSingle5, kRoll}},
       {"four 2s: nothing to do", AfterRoll({2, 2, 2, 2, 1, 5}, 300), {kPass}},
+      // One die left at 1,500: the next bonus is 500, too little for the risk...
+      {"one die left at 1,500 with no bonus earned", AfterRoll({1, 3}, 1400), {kSingle1, kPass}},
+      // ...but after one bonus earned the next is 1,000, worth the roll.
+      {"one die left at 1,500 after one bonus", afterOneBonus, {kSingle1, kRoll}},
   };
   const TurnSolver mage = MageTurnSolver(0);
   for (const Case& c : cases) {
