@@ -3,6 +3,7 @@
 #include "platform/display_settings.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,14 +126,26 @@ TEST_F(DisplaySettingsFile, AFolderThatCannotBeWrittenLeavesTheOldSettings) {
   EXPECT_EQ(ReadDisplaySettings(path.string()), (DisplaySettings{ScaleMode::Pixel, false}));
   fs::remove(path.parent_path() / ".display.conf.new");
 
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(WriteDisplaySettings(path.string(), {ScaleMode::OneToOne, true}));
-  EXPECT_EQ(ReadDisplaySettings(path.string()), (DisplaySettings{ScaleMode::Pixel, false}));
-  fs::permissions(path.parent_path(), fs::perms::owner_all);
-  // An unreadable file reads as the defaults.
-  fs::permissions(path, fs::perms::none);
-  EXPECT_EQ(ReadDisplaySettings(path.string()), DisplaySettings{});
+  // A folder the player may not write in, and a file he may not read, as an ordinary user who
+  // owns them (root writes and reads anywhere); in a child, so the change of user stays there.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0) {
+          for (const fs::path& owned : {root_, path.parent_path(), path}) {
+            if (::chown(owned.c_str(), 65534, 65534) != 0) std::_Exit(2);
+          }
+          if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(3);
+        }
+        fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+        if (WriteDisplaySettings(path.string(), {ScaleMode::OneToOne, true})) std::_Exit(4);
+        if (ReadDisplaySettings(path.string()) != DisplaySettings{ScaleMode::Pixel, false}) std::_Exit(5);
+        fs::permissions(path.parent_path(), fs::perms::owner_all);
+        // An unreadable file reads as the defaults.
+        fs::permissions(path, fs::perms::none);
+        if (ReadDisplaySettings(path.string()) != DisplaySettings{}) std::_Exit(6);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 class ScopedVariable {
