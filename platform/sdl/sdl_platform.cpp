@@ -148,6 +148,7 @@ void SdlPlatform::SleepUntil(std::uint32_t deadline) {
 }
 
 std::uint32_t SdlPlatform::Random() {
+  if (const auto scripted = testRun_.NextDraw()) return *scripted;
   return random_() >> 1;
 }
 
@@ -277,6 +278,7 @@ void SdlPlatform::PumpEvents() {
 bool SdlPlatform::WaitForInput() {
   while (queue_.Empty() && !paintPending_) {
     Present();
+    testRun_.NoteIdle();
     SDL_Event event;
     // A signal does not wake SDL's wait: look at least every 50 ms.
     if (SDL_WaitEventTimeout(&event, 50) != 0) Translate(event);
@@ -286,6 +288,8 @@ bool SdlPlatform::WaitForInput() {
 }
 
 void SdlPlatform::Translate(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEBUTTONDOWN || (event.type == SDL_KEYDOWN && event.key.repeat == 0))
+    testRun_.NotePress();
   switch (event.type) {
     case SDL_QUIT:
       // The close box, or SDL's word that the display went away.

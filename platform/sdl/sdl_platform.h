@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/close_signals.h"
 #include "platform/sdl/lost_display.h"
+#include "platform/sdl/test_run.h"
 #include "platform/sound.h"
 
 struct SDL_Surface;
@@ -115,6 +116,7 @@ class SdlPlatform : public Platform {
   std::vector<std::uint32_t> staging_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::mt19937 random_;
+  TestRun testRun_;
   std::uint32_t musicEventType_ = 0;
   MixerAudio audio_;
   MixerSound sound_{*this, audio_};
