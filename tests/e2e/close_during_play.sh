@@ -27,10 +27,9 @@ printf '\x05' | dd of=dakto.prf bs=1 seek=277 conv=notrunc status=none  # TipInd
 printf '\x01' | dd of=dakto.prf bs=1 seek=276 conv=notrunc status=none  # SoundEffectsOn
 printf '\x01' | dd of=dakto.prf bs=1 seek=282 conv=notrunc status=none  # StbVsComputer
 start_dakto "$program" || exit 1
-click_at 100 350  # the Shut The Box picture
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null
-xdotool key minus  # slower: 190 becomes 200, handled long before the close
-sleep 1
+click_at 100 350 || exit 1  # the Shut The Box picture
+press_keys minus || exit 1  # slower: 190 becomes 200, handled before the close
+# The rest is still being handled when the close comes.
 xdotool key space
 xdotool type --delay 15 "12345678912345678912"
 xdotool key space

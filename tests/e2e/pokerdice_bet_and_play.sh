@@ -14,15 +14,6 @@ put_int() {
     $(( ($2 >> 24) & 255 )))" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
 }
 read_int() { od -An -tu4 -j"$1" -N4 dakto.prf | tr -d ' '; }
-# A left click at a play-area point. The pointer is moved first and given a moment, so that a
-# busy machine cannot deliver the press before the pointer has arrived.
-click_at() {
-  xdotool mousemove $((PLAY_X + $1)) $((PLAY_Y + $2))
-  sleep 0.2
-  xdotool click 1
-  sleep "${3:-0.4}"
-}
-
 write_zero_preferences 873 0  # PokerDelay 0: no waits between frames
 printf 'ANNA' | dd of=dakto.prf bs=1 seek=1 conv=notrunc status=none
 printf '\x01' | dd of=dakto.prf bs=1 seek=583 conv=notrunc status=none  # against the APPRENTICE
@@ -32,24 +23,19 @@ put_int 885 5000  # the first player's coins
 put_int 889 5000  # the APPRENTICE's
 
 start_dakto "$1" || exit 1
-click_at 100 200 2  # the Poker Dice picture
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null
-click_at 134 250  # the units' five-bead comes down: 105
-click_at 108 225  # the hundreds' digit, upper half: 205
+click_at 100 200 || exit 1  # the Poker Dice picture
+click_at 134 250 || exit 1  # the units' five-bead comes down: 105
+click_at 108 225 || exit 1  # the hundreds' digit, upper half: 205
 # Whoever begins, this plays one whole hand with at least one discard: the space bar begins it
 # (the computer plays its turn at once when it begins), die 1 is thrown again, and P passes.
 for step in 1 2; do
-  xdotool key space
-  sleep 3
-  click_at 498 224 0.5  # die 1
+  press_keys space || exit 1
+  click_at 498 224 || exit 1  # die 1
 done
-xdotool key space
-sleep 3
-xdotool key p
-sleep 4
-click_at 235 166 2  # the quit control: the top scores are shown
-xdotool key Return
-sleep 2  # a close drops whatever input is still queued
+press_keys space || exit 1
+press_keys p || exit 1
+click_at 235 166 || exit 1  # the quit control: the top scores are shown
+press_keys Return || exit 1
 stop_dakto || exit 1
 
 bet=$(read_int 881)

@@ -20,8 +20,10 @@ scaled_point() {
 click_scaled() {
   local point
   point=$(scaled_point "$1" "$2" "$3" "$4" "$5")
-  xdotool mousemove ${point% *} ${point#* } click 1
-  sleep "${6:-0.5}"
+  wait_idle || return 1
+  xdotool mousemove ${point% *} ${point#* } sleep 0.1 click 1
+  PRESSES=$(( PRESSES + 1 ))
+  wait_idle
 }
 
 # The colour of screen pixel ($1, $2) in a screenshot $3, as "r,g,b".
@@ -42,19 +44,28 @@ kept_display() {
 # Starts the program "$1" as a player does, with no arguments, its display choices in ./config.
 # Sets PROGRAM_PID and WINDOW.
 start_dakto_plain() {
-  SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$PWD/config" "$1" &
+  IDLE_FILE="$PWD/.test-idle"
+  rm -f "$IDLE_FILE"
+  PRESSES=0
+  SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$PWD/config" DAKTO_TEST_IDLE_FILE="$IDLE_FILE" "$1" &
   PROGRAM_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
+  WINDOW=$(timeout 60 xdotool search --sync --name '^Dakto$' | head -1)
   [ -n "$WINDOW" ] || { echo "no window named Dakto appeared" >&2; kill -9 "$PROGRAM_PID"; return 1; }
-  sleep 1
+  wait_idle || return 1
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null
 }
 
-# The lit box's height and top after the screen settles, as "height top".
-lit_height_and_top() {
-  sleep 0.7
-  import -window root shot.png
-  local width height left top
-  read -r width height left top <<<"$(lit_box shot.png)"
-  echo "$height $top"
+# Waits until the lit box's height and top are "$1" (the window manager may answer a change of
+# size after the program has drawn what it had), at most 30 seconds; prints what it saw last.
+wait_lit_height_and_top() {
+  local limit=$(( SECONDS + 30 )) width height left top
+  while true; do
+    import -window root shot.png
+    read -r width height left top <<<"$(lit_box shot.png)"
+    if [ "$height $top" = "$1" ] || (( SECONDS >= limit )); then
+      echo "$height $top"
+      return
+    fi
+    sleep 0.2
+  done
 }

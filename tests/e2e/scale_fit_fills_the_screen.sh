@@ -21,7 +21,7 @@ echo "front picture lit from ($left, $top), $width x $height"
 [ "$top" -eq 0 ] && [ "$height" -eq 1080 ] || { echo "the front picture does not fill the height" >&2; exit 1; }
 [ "$width" -ge 1400 ] && [ "$width" -le 1560 ] || { echo "the front picture is not scaled" >&2; exit 1; }
 
-click_scaled 100 350 fit 1920 1080 1  # the Shut The Box picture
+click_scaled 100 350 fit 1920 1080 || exit 1  # the Shut The Box picture
 import -window root board.png
 for corner in "0 0" "1919 0" "0 1079" "1919 1079"; do
   colour=$(pixel_of ${corner% *} ${corner#* } board.png)

@@ -13,7 +13,7 @@ write_zero_preferences 281 0
 fail() { echo "$*" >&2; kill -9 "$PROGRAM_PID" 2>/dev/null; exit 1; }
 expect_picture() {
   local got
-  got=$(lit_height_and_top)
+  got=$(wait_lit_height_and_top "$2")
   echo "$1: picture height and top $got; kept: $(kept_display)"
   [ "$got" = "$2" ] || fail "$1: expected the picture's height and top to be $2"
 }
@@ -23,33 +23,33 @@ expect_kept() {
 
 start_dakto_plain "$1" || exit 1
 expect_picture "start" "1080 0"
-xdotool key F10
+press_keys F10 || fail "F10 was not handled"
 expect_picture "F10" "856 112"
 expect_kept "scale=pixel fullscreen=no "
-xdotool key F10
+press_keys F10 || fail "F10 was not handled"
 expect_picture "F10 F10" "428 326"
 expect_kept "scale=1 fullscreen=no "
-xdotool key F10
+press_keys F10 || fail "F10 was not handled"
 expect_picture "F10 F10 F10" "1080 0"
 expect_kept "scale=fit fullscreen=no "
-xdotool key F11
+press_keys F11 || fail "F11 was not handled"
 expect_picture "F11" "1080 0"
 expect_kept "scale=fit fullscreen=yes "
-xdotool key F10
+press_keys F10 || fail "F10 was not handled"
 expect_picture "F11 F10" "856 112"
 stop_dakto || exit 1
 
 # The next start: full screen, in "pixel".
 start_dakto_plain "$1" || exit 1
 expect_picture "next start" "856 112"
-xdotool key F11
+press_keys F11 || fail "F11 was not handled"
 expect_picture "next start, F11" "856 112"
 expect_kept "scale=pixel fullscreen=no "
 stop_dakto || exit 1
 
 start_dakto_plain "$1" || exit 1
 expect_picture "third start" "856 112"
-xdotool key F11
+press_keys F11 || fail "F11 was not handled"
 expect_picture "third start, F11" "856 112"
 expect_kept "scale=pixel fullscreen=yes "
 stop_dakto || exit 1

@@ -16,7 +16,6 @@ mkdir -p config/dakto
 printf 'scale=pixel\nfullscreen=yes\n' > config/dakto/display.conf
 kept=$(kept_display)
 start_dakto "$1" --scale 1 || exit 1
-sleep 0.5
 import -window root one.png
 stop_dakto || exit 1
 # The play area's corner at 1:1 is ((1920 - 632) / 2, (1080 - 428) / 2) = (644, 326).
@@ -27,7 +26,6 @@ echo "--scale 1: $differ pixels differ from the picture"
 [ "$(kept_display)" = "$kept" ] || { echo "the kept settings changed: $(kept_display)" >&2; exit 1; }
 
 start_dakto "$1" --scale pixel || exit 1
-sleep 0.5
 import -window root pixel.png
 stop_dakto || exit 1
 # The logical area is 960 x 540, the play area's corner (164, 56), shown at twice that.

@@ -9,12 +9,10 @@ enter_scratch_folder
 
 write_zero_preferences 283 50  # StbDelay
 start_dakto "$1" || exit 1
-click_at 100 350  # the Shut The Box picture
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null
-xdotool key space  # throw
-sleep 0.5
-click_at 100 370  # faster: 50 becomes 40
-click_at 60 370   # quit to the front screen
+click_at 100 350 || exit 1  # the Shut The Box picture
+press_keys space || exit 1  # throw
+click_at 100 370 || exit 1  # faster: 50 becomes 40
+click_at 60 370 || exit 1   # quit to the front screen
 stop_dakto || exit 1
 delay=$(od -An -td4 -j283 -N4 dakto.prf | tr -d ' ')
 tip=$(od -An -td4 -j277 -N4 dakto.prf | tr -d ' ')

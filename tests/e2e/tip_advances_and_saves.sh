@@ -9,8 +9,8 @@ enter_scratch_folder
 
 write_zero_preferences 277 5  # TipIndex
 start_dakto "$1" || exit 1
-click_at 545 410 0.3  # next tip: x 501..590, y 401..420
-click_at 545 410 0.3
+click_at 545 410 || exit 1  # next tip: x 501..590, y 401..420
+click_at 545 410 || exit 1
 stop_dakto || exit 1
 tip=$(od -An -tu4 -j277 -N4 dakto.prf | tr -d ' ')
 size=$(stat -c %s dakto.prf)

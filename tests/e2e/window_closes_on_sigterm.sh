@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program, finds its window "Dakto", sends SIGTERM and expects exit status 0
-# within two seconds.
+# within five seconds (it takes well under half a second, but a sanitized build on a loaded
+# machine is slow to end at all).
 set -u
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -18,7 +19,7 @@ if ! timeout 20 xdotool search --sync --name '^Dakto$' >/dev/null; then
   exit 1
 fi
 kill -TERM "$pid"
-for _ in $(seq 1 20); do
+for _ in $(seq 1 50); do
   if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid"
     status=$?
@@ -27,6 +28,6 @@ for _ in $(seq 1 20); do
   fi
   sleep 0.1
 done
-echo "still running two seconds after SIGTERM" >&2
+echo "still running five seconds after SIGTERM" >&2
 kill -9 "$pid"
 exit 1

@@ -40,30 +40,78 @@ write_zero_preferences() {
   printf "$bytes" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
 }
 
-# Starts the program "$1" in the working directory and waits for its window "Dakto". Without
-# further arguments it runs unscaled (--scale 1). Its display choices are kept in ./config.
+# The end-to-end scripts never guess how long the program takes. A build with the tests reads
+# DAKTO_TEST_IDLE_FILE and rewrites that file, whenever it waits for input with nothing left to
+# do, with the number of key and button presses it has received; the scripts count what they
+# send (PRESSES) and wait_idle waits until the program has handled all of it, so the window then
+# shows its outcome. (Modifier keys count as presses too: the scripts send none.)
+PRESSES=0
+
+# Starts the program "$1" in the working directory and waits for its window "Dakto" and its
+# first frame. Without further arguments it runs unscaled (--scale 1). Its display choices are
+# kept in ./config. DAKTO_TEST_DRAWS, when set, fixes its first random draws.
 # Sets PROGRAM_PID, WINDOW, and PLAY_X and PLAY_Y: the play area's corner on the screen when
 # unscaled.
 start_dakto() {
   [ $# -gt 1 ] || set -- "$1" --scale 1
-  SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$PWD/config" "$@" &
+  IDLE_FILE="$PWD/.test-idle"
+  rm -f "$IDLE_FILE"
+  PRESSES=0
+  SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" XDG_CONFIG_HOME="$PWD/config" DAKTO_TEST_IDLE_FILE="$IDLE_FILE" "$@" &
   PROGRAM_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
+  WINDOW=$(timeout 60 xdotool search --sync --name '^Dakto$' | head -1)
   if [ -z "$WINDOW" ]; then
     echo "no window named Dakto appeared" >&2
     kill -9 "$PROGRAM_PID"
     return 1
   fi
-  sleep 0.5
+  wait_idle || return 1
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
   PLAY_X=$(( X + (WIDTH - 632) / 2 ))
   PLAY_Y=$(( Y + (HEIGHT - 428) / 2 ))
 }
 
-# A left click at a play-area point.
+# Waits until the program has handled every press sent so far and waits for more (at most $1
+# seconds, 120 by default: a sanitized build on a loaded machine is slow).
+wait_idle() {
+  local limit=$(( SECONDS + ${1:-120} )) seen
+  while true; do
+    seen=$(cat "$IDLE_FILE" 2>/dev/null)
+    [ -n "$seen" ] && [ "$seen" -ge "$PRESSES" ] && return 0
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      echo "the program ended while $PRESSES presses were sent" >&2
+      return 1
+    fi
+    if (( SECONDS >= limit )); then
+      echo "the program did not handle its input: $PRESSES presses sent, ${seen:-none} seen" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# Presses keys (xdotool's names, one press each) and waits until they are handled.
+press_keys() {
+  xdotool key "$@"
+  PRESSES=$(( PRESSES + $# ))
+  wait_idle
+}
+
+# Types a text of plain characters (no shift) and waits until it is handled.
+type_text() {
+  xdotool type --delay 15 "$1"
+  PRESSES=$(( PRESSES + ${#1} ))
+  wait_idle
+}
+
+# A left click at a play-area point, once the program has handled everything before it (a click
+# handler drops the clicks that came while it ran); waits until the click is handled.
 click_at() {
-  xdotool mousemove $(( PLAY_X + $1 )) $(( PLAY_Y + $2 )) click 1
-  sleep "${3:-0.4}"
+  wait_idle || return 1
+  xdotool mousemove $(( PLAY_X + $1 )) $(( PLAY_Y + $2 )) sleep 0.1 click 1
+  PRESSES=$(( PRESSES + 1 ))
+  wait_idle
 }
 
 # Sends SIGTERM and expects the program to end with status 0.

@@ -19,28 +19,13 @@ printf '\x01orlo.mid' | dd of=dakto.prf bs=1 seek=19 conv=notrunc status=none
 printf '\x05\x00\x00\x00' | dd of=dakto.prf bs=1 seek=277 conv=notrunc status=none
 printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' > orlo.mid
 
-SDL_AUDIODRIVER=no-such-device "$program" --scale 1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
-if [ -z "$window" ]; then
-  echo "no window named Dakto appeared" >&2
-  kill -9 "$pid"
-  exit 1
-fi
+SDL_AUDIODRIVER=no-such-device start_dakto "$program" || exit 1
+pid=$PROGRAM_PID
 # The box for the missing device is drawn in the window; Enter dismisses it.
-sleep 1.5
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --clearmodifiers Return
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-left=$(( X + (WIDTH - 632) / 2 ))
-top=$(( Y + (HEIGHT - 428) / 2 ))
-xdotool mousemove $(( left + 100 )) $(( top + 350 )) click 1   # Shut The Box, with its welcome
-sleep 1
-xdotool key --clearmodifiers Return
-sleep 0.5
-xdotool mousemove $(( left + 350 )) $(( top + 300 )) click 1   # the cup
-sleep 2
+press_keys Return || exit 1
+click_at 100 350 || exit 1  # Shut The Box, with its welcome
+press_keys Return || exit 1
+click_at 350 300 || exit 1  # the cup
 kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
 kill -TERM "$pid"
 wait "$pid"

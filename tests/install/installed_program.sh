@@ -17,10 +17,13 @@ export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
 play="$tmp/data/dakto"
 cd "$tmp/start"
 
+# The program built with the tests says when it has handled its input (see xvfb.sh).
+IDLE_FILE="$tmp/idle"
+export DAKTO_TEST_IDLE_FILE="$IDLE_FILE"
 wait_for_window() {
-  WINDOW=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
+  WINDOW=$(timeout 60 xdotool search --sync --name '^Dakto$' | head -1)
   [ -n "$WINDOW" ] || { echo "no window named Dakto appeared" >&2; exit 1; }
-  sleep 0.5
+  wait_idle || exit 1
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
   PLAY_X=$(( X + (WIDTH - 632) / 2 ))
@@ -28,14 +31,15 @@ wait_for_window() {
 }
 
 # First start: the names dialog, then close.
+rm -f "$IDLE_FILE"
+PRESSES=0
 SDL_AUDIODRIVER=dummy "$tmp/prefix/bin/dakto" --scale 1 &
 PROGRAM_PID=$!
 wait_for_window
-xdotool type --delay 50 ann
-xdotool key Tab
-xdotool type --delay 50 bob
-xdotool key Return
-sleep 1
+type_text ann || exit 1
+press_keys Tab || exit 1
+type_text bob || exit 1
+press_keys Return || exit 1
 stop_dakto || exit 1
 
 status=0
@@ -50,16 +54,19 @@ name=$(dd if="$play/dakto.prf" bs=1 skip=1 count=3 status=none)
 # Second start, music off and no welcome: Shut The Box's throw plays its waves from the play folder.
 printf '\0' | dd of="$play/dakto.prf" bs=1 seek=19 conv=notrunc status=none   # MusicOn
 printf '\0' | dd of="$play/dakto.prf" bs=1 seek=281 conv=notrunc status=none  # StbShowWelcome
+rm -f "$IDLE_FILE"
+PRESSES=0
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/audio.raw" "$tmp/prefix/bin/dakto" --scale 1 &
 PROGRAM_PID=$!
 wait_for_window
-xdotool mousemove $(( PLAY_X + 100 )) $(( PLAY_Y + 350 )) click 1  # the Shut The Box picture
-sleep 1
-xdotool key space  # throw
-sleep 1.5
+click_at 100 350 || exit 1  # the Shut The Box picture
+press_keys space || exit 1  # throw
+# The disk device writes what it plays as it plays: wait for the first sound to be written.
+heard() { od -An -tx1 -v "$tmp/audio.raw" 2>/dev/null | grep -q '[1-9a-f]'; }
+for _ in $(seq 1 300); do heard && break; sleep 0.1; done
 stop_dakto || exit 1
 [ -z "$(ls -A "$tmp/start")" ] || { echo "wrote in the start folder: $(ls -A "$tmp/start")" >&2; status=1; }
-if ! od -An -tx1 -v "$tmp/audio.raw" | grep -q '[1-9a-f]'; then
+if ! heard; then
   echo "no sound reached the audio device" >&2
   status=1
 fi

@@ -12,16 +12,19 @@ here="$(cd "$(dirname "$0")/../e2e" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb || exit 1
 out="$(mktemp)"
-trap 'rm -f "$out"; kill "$XVFB_PID" 2>/dev/null' EXIT
-SDL_AUDIODRIVER=dummy "$probe" "$mode" >"$out" &
+IDLE_FILE="$(mktemp -u)"
+trap 'rm -f "$out" "$IDLE_FILE"; kill "$XVFB_PID" 2>/dev/null' EXIT
+SDL_AUDIODRIVER=dummy DAKTO_TEST_IDLE_FILE="$IDLE_FILE" "$probe" "$mode" >"$out" &
 pid=$!
+PROGRAM_PID=$pid
 window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Dakto modal probe$' | head -1)"
 if [ -z "$window" ]; then
   echo "the probe's window did not appear" >&2
   kill -9 "$pid" 2>/dev/null
   exit 1
 fi
-sleep 0.5
+# The box is drawn once the probe waits for input.
+wait_idle || exit 1
 [ -n "$shot" ] && import -window root "$shot"
 if [ "$mode" = "sigterm" ]; then
   kill -TERM "$pid"
