@@ -77,6 +77,8 @@ void CopyInto(int folder, const fs::path& source, const std::string& name) {
   }
   const int out = ::openat(folder, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (out < 0) {
+    // Something of someone else's got there in between: it is removed, never written through.
+    ::unlinkat(folder, part.c_str(), 0);
     ::close(in);
     return;
   }
