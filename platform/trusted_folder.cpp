@@ -31,31 +31,6 @@ std::string Name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The end of the chain of links at `path`, each one the player's own; "" for a link of someone
-// else's or a loop.
-std::string FollowOwnLinks(const std::string& path, std::string& problem) {
-  std::string target = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat status {};
-    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
-    if (status.st_uid != ::geteuid()) {
-      problem = target + " is a link of another user's";
-      return {};
-    }
-    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
-    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) break;
-    link.resize(static_cast<std::size_t>(length));
-    if (link.front() != '/') {
-      const std::size_t slash = target.rfind('/');
-      if (slash != std::string::npos) link = target.substr(0, slash + 1) + link;
-    }
-    target = link;
-  }
-  problem = path + " is a loop of links";
-  return {};
-}
-
 }  // namespace
 
 FolderTrust CheckFolderTrust(const std::string& folder) {
@@ -89,6 +64,40 @@ FolderTrust CheckFolderTrust(const std::string& folder) {
   trust.trusted = true;
   return trust;
 }
+
+namespace {
+
+// The end of the chain of links at `path`, each one the player's own; "" for a link of someone
+// else's or a loop.
+std::string FollowOwnLinks(const std::string& path, std::string& problem) {
+  std::string target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+    if (status.st_uid != ::geteuid()) {
+      problem = target + " is a link of another user's";
+      return {};
+    }
+    // Where others could swap the link for another, it is not the player's to follow either.
+    if (const FolderTrust trust = CheckFolderTrust(Parent(target)); !trust.trusted) {
+      problem = trust.problem;
+      return {};
+    }
+    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) break;
+    link.resize(static_cast<std::size_t>(length));
+    if (link.front() != '/') {
+      const std::size_t slash = target.rfind('/');
+      if (slash != std::string::npos) link = target.substr(0, slash + 1) + link;
+    }
+    target = link;
+  }
+  problem = path + " is a loop of links";
+  return {};
+}
+
+}  // namespace
 
 std::string TrustedWriteTarget(const std::string& path, std::string* problem) {
   std::string why;
