@@ -181,16 +181,24 @@ fs::path EnterPlayFolder() {
   const std::optional<fs::path> installed = InstalledDataFolder();
   std::string problem;
   const bool ready = PreparePlayFolder(plan.folder, installed.value_or(fs::path()), &problem);
-  // Where the folder cannot be made, or may not be written, the program plays where it was
-  // started, as it always could.
-  if (!ready || ::chdir(plan.folder.c_str()) != 0) {
+  if (!ready) {
+    // Where the folder cannot be made or may not be written in, the program plays from the
+    // installed files, which the player cannot write either, so it leaves nothing anywhere else
+    // (a dakto.prf left in the start folder would make that folder the play folder from then on).
     std::error_code error;
+    const bool fromInstalled = installed && ::chdir(installed->c_str()) == 0;
     const fs::path here = fs::current_path(error);
-    if (!ready) {
-      const std::string message = "Dakto does not play in " + plan.folder.string() + ": " + problem + ".\n";
-      std::fputs(message.c_str(), stderr);
-    }
+    const std::string message = "Dakto does not play in " + plan.folder.string() + ": " + problem +
+                                ". It plays " +
+                                (fromInstalled ? "from " + here.string() + " this time and keeps nothing."
+                                               : "in " + here.string() + ".") +
+                                "\n";
+    std::fputs(message.c_str(), stderr);
     return here;
+  }
+  if (::chdir(plan.folder.c_str()) != 0) {
+    std::error_code error;
+    return fs::current_path(error);
   }
   return plan.folder;
 }

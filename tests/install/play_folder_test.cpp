@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -278,6 +280,63 @@ TEST_F(PlayFolderTest, ADiskThatFillsLeavesNoTemporaryFiles) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(data())) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"small.wav"});
+}
+
+// The start as the program makes it, in a child (it changes the working directory and the
+// environment): where it plays and what it says on standard error.
+struct Entered {
+  std::string folder;
+  std::string said;
+};
+
+Entered EnterAsTheProgram(const fs::path& start, const fs::path& dataHome, const fs::path& scratch) {
+  const fs::path said = scratch / "said.txt";
+  const fs::path folder = scratch / "folder.txt";
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!std::freopen(said.c_str(), "w", stderr) || ::chdir(start.c_str()) != 0 ||
+        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1) != 0)
+      std::_Exit(2);
+    std::ofstream(folder) << EnterPlayFolder().string();
+    std::fflush(stderr);
+    std::_Exit(0);
+  }
+  int status = -1;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::ifstream folderIn(folder), saidIn(said);
+  return {std::string(std::istreambuf_iterator<char>(folderIn), {}),
+          std::string(std::istreambuf_iterator<char>(saidIn), {})};
+}
+
+// A data folder open to everyone is not played in, nor is a dakto.prf left in the start folder
+// (which would make it the play folder from then on); a start folder with another user's link
+// sends the player to the data folder, made for the player alone. Each says why, once.
+TEST_F(PlayFolderTest, TheStartSaysWhyItPassesAFolderOver) {
+  fs::create_directories(data());
+  ::chmod(data().c_str(), 0777);
+  const Entered open = EnterAsTheProgram(start(), data().parent_path(), root_);
+  EXPECT_NE(open.folder, data().string());
+  EXPECT_EQ(open.said.rfind("Dakto does not play in " + data().string() + ": ", 0), 0u) << open.said;
+  EXPECT_NE(open.said.find("may be written by other users"), std::string::npos) << open.said;
+  EXPECT_TRUE(fs::is_empty(start()));
+  EXPECT_TRUE(fs::is_empty(data()));
+
+  fs::remove_all(data());
+  ::chmod(start().c_str(), 01777);
+  fs::create_symlink(root_ / "victim", start() / "dakto.prf");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(lchown((start() / "dakto.prf").c_str(), kNobody, kNobody), 0);
+  } else {
+    ::chmod(start().c_str(), 0777);  // without root, a folder open to everyone stands for the link
+  }
+  const Entered shared = EnterAsTheProgram(start(), data().parent_path(), root_);
+  EXPECT_EQ(shared.folder, data().string());
+  EXPECT_EQ(shared.said.rfind("Dakto does not write in " + start().string() + ": ", 0), 0u) << shared.said;
+  EXPECT_EQ(std::count(shared.said.begin(), shared.said.end(), '\n'), 1) << shared.said;
+  struct stat info {};
+  ASSERT_EQ(::stat(data().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
 
 TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsAndOtherwisePlays) {
