@@ -84,6 +84,10 @@ std::string PrivateFilePath(const std::string& name) {
 std::string WritePrivateFile(const std::string& name, const std::string& contents) {
   if (!ValidName(name)) return {};
   for (const std::string& folder : PrivateFolders()) {
+    // Nothing is made inside a folder of someone else's either.
+    const std::string parent = folder.substr(0, folder.rfind('/'));
+    struct stat status {};
+    if (::stat(parent.c_str(), &status) == 0 && !CheckFolderTrust(parent).trusted) continue;
     MakeFolders(folder);
     const int dir = OpenOwnFolder(folder);
     if (dir < 0) continue;

@@ -196,6 +196,12 @@ TEST_F(HelpPageTest, AFolderPreparedBySomeoneElseIsNeverWrittenInto) {
     EXPECT_TRUE(Listing(folder).empty());
     EXPECT_TRUE(Listing(elsewhere).empty());
   }
+  // Nothing is made in a runtime folder open to everyone either.
+  fs::remove_all(folder);
+  fs::remove_all(cache);
+  chmod(runtime_.c_str(), 0777);
+  EXPECT_EQ(Argument(), "file://" + (cache / "dakto" / "shut-the-box.html").string());
+  EXPECT_TRUE(Listing(runtime_).empty());
   // With no private folder left at all, the help opens at its beginning.
   fs::remove_all(cache);
   fs::create_directories(cache / "dakto");
