@@ -120,7 +120,11 @@ bool PreparePlayFolder(const fs::path& folder, const fs::path& installed, std::s
   const FolderTrust trust = CheckFolderTrust(folder.string());
   std::string why =
       trust.trusted && trust.sticky ? folder.string() + " may be written by other users" : trust.problem;
-  const int dir = why.empty() ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+  // The folder itself may be a link of the player's own (to a synced folder, say): what counts is
+  // where it leads, which the check above has looked at.
+  const fs::path real = fs::canonical(folder, error);
+  const int dir =
+      why.empty() && !error ? ::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
   struct stat status {};
   if (why.empty() && (dir < 0 || ::fstat(dir, &status) != 0 || status.st_uid != ::geteuid() ||
                       (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {

@@ -31,6 +31,19 @@ std::string Name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A link on the way to `folder` that someone else made, who could point it elsewhere at will.
+std::string LinkOfAnotherUser(const std::string& folder) {
+  if (folder.empty() || folder.front() != '/') return {};
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string prefix = folder.substr(0, slash);
+    struct stat status {};
+    if (::lstat(prefix.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && !TrustedOwner(status.st_uid)) {
+      return prefix;
+    }
+    if (slash == std::string::npos) return {};
+  }
+}
+
 }  // namespace
 
 FolderTrust CheckFolderTrust(const std::string& folder) {
@@ -38,6 +51,10 @@ FolderTrust CheckFolderTrust(const std::string& folder) {
   const std::string real = RealPath(folder.empty() ? "." : folder);
   if (real.empty()) {
     trust.problem = folder + " cannot be found";
+    return trust;
+  }
+  if (const std::string link = LinkOfAnotherUser(folder); !link.empty()) {
+    trust.problem = link + " is a link of another user's";
     return trust;
   }
   for (std::string at = real;; at = Parent(at)) {

@@ -227,6 +227,26 @@ TEST_F(PlayFolderTest, ADataFolderAnotherUserCouldWriteInIsLeftAlone) {
   }
 }
 
+// A data folder that is the player's own link (to a synced folder, say) is prepared where it
+// leads; the same link made by another user is not followed.
+TEST_F(PlayFolderTest, ADataFolderLinkIsFollowedOnlyWhenItIsThePlayersOwn) {
+  Write(installed() / "Dice1.wav", "new dice");
+  fs::create_directories(root_ / "synced");
+  ::chmod((root_ / "synced").c_str(), 0700);
+  fs::create_directories(data().parent_path());
+  fs::create_directory_symlink(root_ / "synced", data());
+  ASSERT_TRUE(PreparePlayFolder(data(), installed()));
+  EXPECT_EQ(Read(root_ / "synced" / "Dice1.wav"), "new dice");
+  EXPECT_TRUE(fs::is_symlink(data()));
+  if (::geteuid() != 0) GTEST_SKIP() << "handing a link to another user needs root";
+  fs::remove(root_ / "synced" / "Dice1.wav");
+  ASSERT_EQ(lchown(data().c_str(), kNobody, kNobody), 0);
+  std::string problem;
+  EXPECT_FALSE(PreparePlayFolder(data(), installed(), &problem));
+  EXPECT_NE(problem.find("is a link of another user's"), std::string::npos) << problem;
+  EXPECT_TRUE(fs::is_empty(root_ / "synced"));
+}
+
 // Another user racing the copy plants a link (or a file) at the temporary name just before it is
 // made: the copy is refused rather than written through it, the link's target keeps its bytes, and
 // no temporary file is left.
