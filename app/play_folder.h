@@ -9,10 +9,12 @@ namespace dakto {
 // Where the program plays: the folder whose sounds, music and help it uses and where it keeps
 // dakto.prf. A folder that already holds a wave file or a dakto.prf is a play folder (as the
 // play script and the tests start it); from the menu, or from any other folder, it plays in the
-// user's data folder, which it prepares from the installed files.
+// user's data folder, which it prepares from the installed files. A play folder where another
+// user could steer the save (see TrustedWriteTarget) sends the player to the data folder too.
 struct PlayFolderPlan {
   std::filesystem::path folder;
   bool prepare = false;  // make the folder and bring the installed files in
+  std::string why;       // a line for standard error when the start folder is passed over
 };
 
 // `environment` looks a variable up (getenv in the program, a table in tests).
@@ -23,8 +25,15 @@ PlayFolderPlan PlanPlayFolder(const std::filesystem::path& start,
                               const std::optional<std::filesystem::path>& userData);
 
 // Makes the folder (for the player alone) and copies each installed file that is missing there
-// or older there; a dakto.prf is never copied or touched. False when the folder cannot be made.
-bool PreparePlayFolder(const std::filesystem::path& folder, const std::filesystem::path& installed);
+// or older there; a dakto.prf is never copied or touched. False, with the reason in `problem`,
+// when the folder cannot be made or is not the player's alone (an owner, a mode or a folder above
+// it that would let another user in), and then nothing is written.
+bool PreparePlayFolder(const std::filesystem::path& folder, const std::filesystem::path& installed,
+                       std::string* problem = nullptr);
+
+// For tests of a race: called with the name of each temporary copy just before it is created.
+using CopyHook = void (*)(const std::string& temporaryName);
+void SetPlayFolderCopyHook(CopyHook hook);
 
 // The installed sounds, music and help: share/dakto beside the program's bin folder, else the
 // folder the build was configured to install into; nothing when neither exists.

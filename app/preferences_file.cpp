@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <string>
+
+#include "platform/trusted_folder.h"
 
 namespace dakto {
 namespace {
@@ -89,21 +90,7 @@ PreferencesFileRead ReadPreferencesFile(const std::string& path) {
 }
 
 std::string PreferencesSaveTarget(const std::string& path) {
-  std::string target = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat status {};
-    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
-    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
-    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return {};
-    link.resize(static_cast<std::size_t>(length));
-    if (link.front() != '/') {
-      const std::size_t slash = target.rfind('/');
-      if (slash != std::string::npos) link = target.substr(0, slash + 1) + link;
-    }
-    target = link;
-  }
-  return {};  // a loop of links: nothing to write to
+  return TrustedWriteTarget(path);
 }
 
 bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block) {
@@ -122,7 +109,9 @@ bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block
   ::unlink(temporary.c_str());  // left over from a run that died while writing
   const int fd =
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
-  if (fd < 0) return false;
+  // A folder the player may not add files to (or a name taken by someone else's file in a shared
+  // folder) still lets a file the player may write be written where it stands.
+  if (fd < 0) return exists && WriteInPlace(target, block);
   // The new file takes the old one's permissions and owner. A file of another user's that we may
   // write but not give away is written in place instead, so it stays theirs.
   if (exists && (::fchmod(fd, existing.st_mode & 07777) != 0 || !KeepOwner(fd, existing))) {

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/files.h"
+#include "platform/private_folder.h"
+#include "platform/trusted_folder.h"
 
 namespace dakto {
 namespace {
@@ -48,14 +48,7 @@ void MakeFolders(const std::string& folder) {
   }
 }
 
-// The file a link leads to, so that a settings file kept elsewhere stays where it is; "" for a
-// link that leads nowhere.
-std::string WriteTarget(const std::string& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-  return resolved != nullptr ? std::string(resolved.get()) : std::string();
-}
+constexpr const char* kFileName = "display.conf";
 
 }  // namespace
 
@@ -87,25 +80,36 @@ std::string FormatDisplaySettings(const DisplaySettings& settings) {
 
 DisplaySettings ReadDisplaySettings(const std::string& path) {
   if (path.empty()) return {};
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, kMostBytes);
+  // Settings kept where another user could steer them went to the player's private folder.
+  const std::string from = TrustedWriteTarget(path).empty() ? PrivateFilePath(kFileName) : path;
+  if (from.empty()) return {};
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(from, kMostBytes);
   if (!bytes) return {};
   return ParseDisplaySettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 bool WriteDisplaySettings(const std::string& path, const DisplaySettings& settings) {
-  const std::string target = path.empty() ? std::string() : WriteTarget(path);
-  const std::size_t slash = target.rfind('/');
-  if (slash == std::string::npos || slash + 1 == target.size()) return false;
-  const std::string folder = target.substr(0, slash);
-  MakeFolders(folder);
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash + 1 == path.size()) return false;
+  MakeFolders(path.substr(0, slash));
+  // A link of someone else's, or a folder others may write in: the settings go to the player's
+  // private folder instead.
+  const std::string target = TrustedWriteTarget(path);
+  if (target.empty()) return !WritePrivateFile(kFileName, FormatDisplaySettings(settings)).empty();
+  const std::size_t targetSlash = target.rfind('/');
+  const std::string folder = targetSlash == std::string::npos ? "." : target.substr(0, targetSlash);
+  const std::string name = targetSlash == std::string::npos ? target : target.substr(targetSlash + 1);
   struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
   // A folder or a device where the file should be is left alone.
-  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return false;
-  const std::string temporary = folder + "/." + target.substr(slash + 1) + ".new";
+  if (exists && !S_ISREG(existing.st_mode)) return false;
+  const std::string temporary = folder + "/." + name + ".new";
   ::unlink(temporary.c_str());  // left over from a run that died while writing
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = WriteAllTo(fd, FormatDisplaySettings(settings));
+  // The player's choice of who may read the file stays.
+  bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
+  ok = WriteAllTo(fd, FormatDisplaySettings(settings)) && ok;
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;

@@ -30,8 +30,11 @@ std::string FormatDisplaySettings(const DisplaySettings& settings);
 
 DisplaySettings ReadDisplaySettings(const std::string& path);
 // Writes a fresh file beside the old one and renames it over it, so a crash leaves either the old
-// settings or the new, never half of them; a link is written through, not replaced. Makes the
-// folders it needs. False when nothing could be written.
+// settings or the new, never half of them; the file keeps its permissions, and a link of the
+// player's own is written through, not replaced. Makes the folders it needs. Where another user
+// could steer the write (a link of theirs, a folder they may write in, see TrustedWriteTarget),
+// the settings go to the player's private folder instead, and are read back from there. False
+// when nothing could be written.
 bool WriteDisplaySettings(const std::string& path, const DisplaySettings& settings);
 
 }  // namespace dakto

@@ -50,6 +50,29 @@ TEST(DisplaySettingsText, EveryChoiceSurvivesARoundTrip) {
   }
 }
 
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 class DisplaySettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -148,28 +171,79 @@ TEST_F(DisplaySettingsFile, AFolderThatCannotBeWrittenLeavesTheOldSettings) {
       ::testing::ExitedWithCode(0), "");
 }
 
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
+// A save keeps who may read the file, as the player set it.
+TEST_F(DisplaySettingsFile, KeepsTheFilesPermissions) {
+  const fs::path path = root_ / "config" / "display.conf";
+  for (const mode_t mode : {0600u, 0640u, 0644u}) {
+    ASSERT_TRUE(WriteDisplaySettings(path.string(), {ScaleMode::Pixel, false}));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(WriteDisplaySettings(path.string(), {ScaleMode::OneToOne, true}));
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode);
   }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
+}
 
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+// Another user could steer the settings: a link of theirs in the config folder, or a config
+// folder they own or may write in. The player's file stays as it was; the settings go to the
+// player's private folder and are read back from there. Files handed to nobody stand for
+// another user's (which needs root).
+TEST_F(DisplaySettingsFile, WhereAnotherUserCouldSteerThemTheyGoToThePrivateFolder) {
+  constexpr uid_t kNobody = 65534;
+  struct Case {
+    const char* name;
+    bool needsRoot;
+    void (*plant)(const fs::path& config, const fs::path& victim);
+  };
+  const Case cases[] = {
+      {"a folder anyone may write in, with a link", false,
+       [](const fs::path& config, const fs::path& victim) {
+         ::chmod(config.c_str(), 0777);
+         fs::create_symlink(victim, config / "display.conf");
+       }},
+      {"a sticky folder with another user's link", true,
+       [](const fs::path& config, const fs::path& victim) {
+         ::chmod(config.c_str(), 01777);
+         fs::create_symlink(victim, config / "display.conf");
+         ASSERT_EQ(::lchown((config / "display.conf").c_str(), kNobody, kNobody), 0);
+       }},
+      {"another user's link in the player's folder", true,
+       [](const fs::path& config, const fs::path& victim) {
+         fs::create_symlink(victim, config / "display.conf");
+         ASSERT_EQ(::lchown((config / "display.conf").c_str(), kNobody, kNobody), 0);
+       }},
+      {"a folder of another user's", true,
+       [](const fs::path& config, const fs::path&) {
+         ASSERT_EQ(::chown(config.c_str(), kNobody, kNobody), 0);
+       }},
+      {"the folder above open to its group", false,
+       [](const fs::path& config, const fs::path&) { ::chmod(config.parent_path().c_str(), 0770); }},
+  };
+  const fs::path victim = root_ / "profile";
+  const fs::path runtime = root_ / "runtime";
+  const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtime.c_str());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    fs::remove_all(root_ / "home");
+    fs::remove_all(runtime);
+    fs::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    const fs::path config = root_ / "home" / "dakto";
+    fs::create_directories(config);
+    ::chmod(config.parent_path().c_str(), 0700);
+    ::chmod(config.c_str(), 0700);
+    std::ofstream(victim) << "the player's own lines\n";
+    c.plant(config, victim);
+    const fs::path path = config / "display.conf";
+    ASSERT_TRUE(WriteDisplaySettings(path.string(), {ScaleMode::Pixel, true}));
+    EXPECT_EQ(Slurp(victim), "the player's own lines\n");
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(ReadDisplaySettings((runtime / "dakto" / "display.conf").string()),
+              (DisplaySettings{ScaleMode::Pixel, true}));
+    EXPECT_EQ(ReadDisplaySettings(path.string()), (DisplaySettings{ScaleMode::Pixel, true}));
+  }
+}
 
 TEST(DisplaySettingsPath, FollowsTheDesktopsConfigurationFolder) {
   struct Case {

@@ -74,7 +74,9 @@ TEST_P(ReadOnlyFolderTest, RunsAndClosesQuietlyKeepingTheFile) {
   const PreferencesBlock block = SettledPreferences();
   if (withFile) WritePreferences(block);
   const auto before = host_.ReadFile("dakto.prf");
-  if (withFile) chmod((host_.WorkDir() + "/dakto.prf").c_str(), 0644);
+  // A file the player may not write either (one the player may write is written in place: see the
+  // save target tests).
+  if (withFile) chmod((host_.WorkDir() + "/dakto.prf").c_str(), 0444);
   chmod(host_.WorkDir().c_str(), 0555);
   ::testing::FLAGS_gtest_death_test_style = "threadsafe";
   EXPECT_EXIT(

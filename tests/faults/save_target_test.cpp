@@ -1,11 +1,12 @@
 // Where a save lands and what it leaves: the file keeps its permissions and owner, a linked
-// dakto.prf updates the file at the end of its links and stays a link, and a FIFO in its place
-// holds nothing up.
+// dakto.prf updates the file at the end of its links and stays a link, a FIFO in its place holds
+// nothing up, and nothing another user planted or may change steers it elsewhere.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/preferences_file.h"
 #include "app/shutbox_options.h"
@@ -125,6 +126,123 @@ TEST_F(SaveTargetTest, AFileOfAnotherUsersIsWrittenInPlace) {
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// Another user's files in the play folder, or a folder another user may write in, must never
+// steer the save onto a file of the player's (here "victim"). Where the tests cannot switch
+// users, files handed to nobody stand for the other user's; a folder open to everyone stands for
+// one the player shares.
+struct SaveAttack {
+  const char* name;
+  mode_t folderMode;  // the play folder's mode
+  bool needsRoot;     // hands a file to nobody
+  void (*plant)(const std::string& folder, const std::string& victim);
+  bool saved;  // the player's own file in a shared folder is still saved
+};
+
+void HandToNobody(const std::string& path) {
+  ASSERT_EQ(lchown(path.c_str(), kNobody, kNobody), 0) << path;
+}
+
+const SaveAttack kSaveAttacks[] = {
+    {"a link of another user's in a sticky folder open to everyone", 01777, true,
+     [](const std::string& folder, const std::string& victim) {
+       fs::create_symlink(victim, folder + "/dakto.prf");
+       HandToNobody(folder + "/dakto.prf");
+     },
+     false},
+    {"another user's file in a sticky folder open to everyone", 01777, true,
+     [](const std::string& folder, const std::string&) {
+       std::ofstream(folder + "/dakto.prf") << std::string(1036, '\0');
+       HandToNobody(folder + "/dakto.prf");
+       chmod((folder + "/dakto.prf").c_str(), 0666);
+     },
+     false},
+    {"a folder anyone may write in, not sticky", 0777, false, [](const std::string&, const std::string&) {},
+     false},
+    {"a folder of another user's", 0755, true,
+     [](const std::string& folder, const std::string&) { HandToNobody(folder); }, false},
+    {"the player's own link into a folder anyone may write in", 0700, false,
+     [](const std::string& folder, const std::string&) {
+       fs::create_directory(folder + "/../open");
+       chmod((folder + "/../open").c_str(), 0777);
+       fs::create_symlink("../open/settings.prf", folder + "/dakto.prf");
+     },
+     false},
+    {"the player's own file in a sticky folder open to everyone", 01777, false,
+     [](const std::string& folder, const std::string&) {
+       std::ofstream(folder + "/dakto.prf") << std::string(1036, '\0');
+     },
+     true},
+    {"the temporary name taken by another user's link in a sticky folder", 01777, true,
+     [](const std::string& folder, const std::string& victim) {
+       std::ofstream(folder + "/dakto.prf") << std::string(1036, '\0');
+       fs::create_symlink(victim, folder + "/.dakto.prf.new");
+       HandToNobody(folder + "/.dakto.prf.new");
+     },
+     true},
+};
+
+class SaveAttackTest : public SaveTargetTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SaveAttackTest, NeverWritesThroughAnotherUsersFiles) {
+  const SaveAttack& attack = kSaveAttacks[GetParam()];
+  if (attack.needsRoot && geteuid() != 0) GTEST_SKIP() << "handing a file to another user needs root";
+  const std::string folder = Path("shared");
+  const std::string victim = Path("victim");
+  std::ofstream(victim) << "the player's own bytes";
+  fs::create_directory(folder);
+  chmod(folder.c_str(), attack.folderMode);
+  attack.plant(folder, victim);
+  PreferencesBlock changed = SettledPreferences();
+  changed.StbTopScores[1] = {MakeName("ANN"), 42};
+  EXPECT_EQ(WritePreferencesFile(folder + "/dakto.prf", changed), attack.saved);
+  EXPECT_EQ(host_.ReadFile("victim"),
+            std::vector<std::uint8_t>({'t', 'h', 'e', ' ', 'p', 'l', 'a', 'y', 'e', 'r', '\'',
+                                       's', ' ', 'o', 'w', 'n', ' ', 'b', 'y', 't', 'e', 's'}));
+  EXPECT_FALSE(fs::exists(Path("open/settings.prf")));
+  if (attack.saved) {
+    EXPECT_EQ(ReadPreferencesFile(folder + "/dakto.prf").block, changed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SaveAttackTest,
+                         ::testing::Range(std::size_t{0}, std::size(kSaveAttacks)));
+
+// A play folder the player may not add files to, with a dakto.prf the player may write: the fresh
+// file cannot be made beside it, so the file is written where it stands, whole and flushed. As an
+// ordinary user, since root may add files anywhere.
+TEST_F(SaveTargetTest, AReadOnlyFolderStillGetsItsWritableFileWrittenInPlace) {
+  const std::string folder = Path("locked");
+  fs::create_directory(folder);
+  WritePreferencesFile(folder + "/dakto.prf", SettledPreferences());
+  chmod((folder + "/dakto.prf").c_str(), 0640);
+  PreferencesBlock changed = SettledPreferences();
+  changed.StbTopScores[1] = {MakeName("ANN"), 42};
+  if (geteuid() == 0) {
+    HandToNobody(host_.WorkDir());
+    HandToNobody(folder);
+    HandToNobody(folder + "/dakto.prf");
+  }
+  chmod(folder.c_str(), 0555);
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+        if (!WritePreferencesFile(folder + "/dakto.prf", changed)) std::_Exit(3);
+        if (!(ReadPreferencesFile(folder + "/dakto.prf").block == changed)) std::_Exit(4);
+        struct stat status {};
+        if (stat((folder + "/dakto.prf").c_str(), &status) != 0 || status.st_size != 1036 ||
+            (status.st_mode & 07777) != 0640)
+          std::_Exit(5);
+        // A file the player may not write either: nothing written, and so a failure.
+        chmod((folder + "/dakto.prf").c_str(), 0440);
+        if (WritePreferencesFile(folder + "/dakto.prf", SettledPreferences())) std::_Exit(6);
+        if (!(ReadPreferencesFile(folder + "/dakto.prf").block == changed)) std::_Exit(7);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  chmod(folder.c_str(), 0755);
 }
 
 // What the player did is on disk as soon as they leave a game screen or accept its options,

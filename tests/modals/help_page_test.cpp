@@ -143,11 +143,15 @@ TEST_F(HelpPageTest, ThePageGoesIntoAFolderOnlyThePlayerMayEnter) {
   EXPECT_EQ(Between(ReadText(page), "url=", "\""), "file://" + helpFile_.string() + "#shut-the-box");
 }
 
-// Someone else got there first: the folder is theirs, open to others, or a link elsewhere. Nothing
-// is written, and the help opens at its beginning.
+// Someone else got there first: the folder is theirs, open to others, or a link elsewhere, or the
+// runtime folder above it is theirs or open to others (they could move the player's folder away
+// after the check and put their own page in its place). Nothing is written there: the page goes
+// to the player's cache folder.
 TEST_F(HelpPageTest, AFolderPreparedBySomeoneElseIsNeverWrittenInto) {
   const fs::path folder = runtime_ / "dakto";
   const fs::path elsewhere = dir_ / "elsewhere";
+  const fs::path cache = dir_ / "cache";
+  environment_.Set("XDG_CACHE_HOME", cache.string());
   const struct {
     const char* name;
     std::function<bool()> prepare;  // false: cannot be made here
@@ -168,17 +172,44 @@ TEST_F(HelpPageTest, AFolderPreparedBySomeoneElseIsNeverWrittenInto) {
          fs::create_directory_symlink(elsewhere, folder);
          return true;
        }},
+      {"the runtime folder owned by another user",
+       [&] {
+         return geteuid() == 0 && fs::create_directory(folder) && chmod(folder.c_str(), 0700) == 0 &&
+                chown(runtime_.c_str(), kNobody, kNobody) == 0;
+       }},
+      {"the runtime folder writable by everyone",
+       [&] {
+         return fs::create_directory(folder) && chmod(folder.c_str(), 0700) == 0 &&
+                chmod(runtime_.c_str(), 0777) == 0;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::error_code error;
     fs::remove_all(folder, error);
     fs::remove_all(elsewhere, error);
+    fs::remove_all(cache, error);
+    chown(runtime_.c_str(), geteuid(), getegid());
+    chmod(runtime_.c_str(), 0700);
     if (!c.prepare()) continue;
-    EXPECT_EQ(Argument(), "file://" + helpFile_.string());
+    EXPECT_EQ(Argument(), "file://" + (cache / "dakto" / "shut-the-box.html").string());
     EXPECT_TRUE(Listing(folder).empty());
     EXPECT_TRUE(Listing(elsewhere).empty());
   }
+  // Nothing is made in a runtime folder open to everyone either.
+  fs::remove_all(folder);
+  fs::remove_all(cache);
+  chmod(runtime_.c_str(), 0777);
+  EXPECT_EQ(Argument(), "file://" + (cache / "dakto" / "shut-the-box.html").string());
+  EXPECT_TRUE(Listing(runtime_).empty());
+  // With no private folder left at all, the help opens at its beginning.
+  fs::remove_all(cache);
+  fs::create_directories(cache / "dakto");
+  chmod((cache / "dakto").c_str(), 0777);
+  chmod(runtime_.c_str(), 0777);
+  EXPECT_EQ(Argument(), "file://" + helpFile_.string());
+  EXPECT_TRUE(Listing(cache / "dakto").empty());
+  chmod(runtime_.c_str(), 0700);
 }
 
 // A link in place of the page is removed, not followed: its target keeps its bytes. As an

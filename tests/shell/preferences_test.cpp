@@ -172,14 +172,14 @@ TEST_F(PreferencesFileTest, AReadOnlyFileIsReadAndLeftAlone) {
   EXPECT_EQ(ReadPreferencesFile("dakto.prf").status, PreferencesFileRead::Status::Read);
   PreferencesBlock block;
   block.TipIndex = 5;
-  // As an ordinary user who owns the file, since root may replace any file, in a folder that user
-  // may write; in a child, so the change of user stays there.
-  std::filesystem::permissions(host_.WorkDir(), std::filesystem::perms::all);
+  // As an ordinary user who owns the file, since root may replace any file, in a folder of that
+  // user's own; in a child, so the change of user stays there.
   ::testing::FLAGS_gtest_death_test_style = "threadsafe";
   EXPECT_EXIT(
       {
-        if (::geteuid() == 0 && (::chown("dakto.prf", 65534, 65534) != 0 || ::setgroups(0, nullptr) != 0 ||
-                                 ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (::geteuid() == 0 &&
+            (::chown(host_.WorkDir().c_str(), 65534, 65534) != 0 || ::chown("dakto.prf", 65534, 65534) != 0 ||
+             ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
           std::_Exit(3);
         if (WritePreferencesFile("dakto.prf", block)) std::_Exit(4);
         if (host_.ReadFile("dakto.prf") != std::vector<std::uint8_t>(1036, 0)) std::_Exit(5);
