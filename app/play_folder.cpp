@@ -126,8 +126,8 @@ bool PreparePlayFolder(const fs::path& folder, const fs::path& installed, std::s
   const int dir =
       why.empty() && !error ? ::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
   struct stat status {};
-  if (why.empty() && (dir < 0 || ::fstat(dir, &status) != 0 || status.st_uid != ::geteuid() ||
-                      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
+  if (why.empty() &&
+      (dir < 0 || ::fstat(dir, &status) != 0 || status.st_uid != ::geteuid() || OthersMayWrite(status))) {
     why = folder.string() + " is not a folder of the player's own";
   }
   if (!why.empty()) {

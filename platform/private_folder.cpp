@@ -38,7 +38,7 @@ int OpenOwnFolder(const std::string& path) {
   if (fd < 0) return -1;
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 || !CheckFolderTrust(path).trusted) {
+      OthersMayWrite(status) || !CheckFolderTrust(path).trusted) {
     ::close(fd);
     return -1;
   }

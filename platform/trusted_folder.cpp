@@ -1,11 +1,15 @@
 #include "platform/trusted_folder.h"
 
+#include <grp.h>
 #include <limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace dakto {
 namespace {
@@ -13,6 +17,31 @@ namespace {
 // Root may change anything anyway; a folder or link of root's adds no one who could.
 bool TrustedOwner(uid_t owner) {
   return owner == ::geteuid() || owner == 0;
+}
+
+// Where each user has a group of his own (Debian's and Ubuntu's way), a umask of 002 leaves the
+// player's folders writable by that group, which is still the player alone: his primary group,
+// named as he is, with no other members.
+bool PlayersOwnGroup(gid_t group) {
+  if (group != ::getegid()) return false;
+  std::vector<char> buffer(16384);
+  passwd user{};
+  passwd* userFound = nullptr;
+  if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size() / 2, &userFound) != 0 ||
+      userFound == nullptr || user.pw_gid != group) {
+    return false;
+  }
+  ::group entry{};
+  ::group* groupFound = nullptr;
+  char* groupBuffer = buffer.data() + buffer.size() / 2;
+  if (::getgrgid_r(group, &entry, groupBuffer, buffer.size() / 2, &groupFound) != 0 ||
+      groupFound == nullptr || std::strcmp(entry.gr_name, user.pw_name) != 0) {
+    return false;
+  }
+  for (char** member = entry.gr_mem; member != nullptr && *member != nullptr; ++member) {
+    if (std::strcmp(*member, user.pw_name) != 0) return false;
+  }
+  return true;
 }
 
 std::string RealPath(const std::string& path) {
@@ -46,6 +75,11 @@ std::string LinkOfAnotherUser(const std::string& folder) {
 
 }  // namespace
 
+bool OthersMayWrite(const struct stat& status) {
+  if ((status.st_mode & S_IWOTH) != 0) return true;
+  return (status.st_mode & S_IWGRP) != 0 && !PlayersOwnGroup(status.st_gid);
+}
+
 FolderTrust CheckFolderTrust(const std::string& folder) {
   FolderTrust trust;
   const std::string real = RealPath(folder.empty() ? "." : folder);
@@ -63,7 +97,7 @@ FolderTrust CheckFolderTrust(const std::string& folder) {
       trust.problem = at + " cannot be looked at";
       return trust;
     }
-    const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool othersWrite = OthersMayWrite(status);
     const bool sticky = (status.st_mode & S_ISVTX) != 0;
     if (!TrustedOwner(status.st_uid)) {
       trust.problem = at + " belongs to another user";

@@ -8,6 +8,8 @@
 // whoever may write in a folder above could move the player's folder away and put another in its
 // place. A link is followed only when the player made it.
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace dakto {
@@ -17,6 +19,11 @@ struct FolderTrust {
   bool sticky = false;  // others may add files here: only the player's own files are written
   std::string problem;  // why the folder is not trusted, for a message: "/srv/x belongs to another user"
 };
+
+// Whether anyone but the player may add, remove or rename entries in a folder of this status.
+// A folder open to its group is the player's alone when that group is his own private group (a
+// umask of 002 where every user has a group of his own leaves his folders so).
+bool OthersMayWrite(const struct stat& status);
 
 // Checks `folder` and the folders above it (their real paths, links resolved). A missing folder
 // is not trusted.

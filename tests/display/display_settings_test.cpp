@@ -2,8 +2,8 @@
 // missing, damaged or unwritable file is met.
 #include "platform/display_settings.h"
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,8 +216,11 @@ TEST_F(DisplaySettingsFile, WhereAnotherUserCouldSteerThemTheyGoToThePrivateFold
        [](const fs::path& config, const fs::path&) {
          ASSERT_EQ(::chown(config.c_str(), kNobody, kNobody), 0);
        }},
-      {"the folder above open to its group", false,
-       [](const fs::path& config, const fs::path&) { ::chmod(config.parent_path().c_str(), 0770); }},
+      {"the folder above open to a group of others", true,
+       [](const fs::path& config, const fs::path&) {
+         ASSERT_EQ(::chown(config.parent_path().c_str(), static_cast<uid_t>(-1), kNobody), 0);
+         ::chmod(config.parent_path().c_str(), 0770);
+       }},
   };
   const fs::path victim = root_ / "profile";
   const fs::path runtime = root_ / "runtime";

@@ -1,7 +1,9 @@
 // Where the program plays, and what its command line answers before any window opens.
 #include "app/play_folder.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -227,7 +229,11 @@ TEST_F(PlayFolderTest, ADataFolderAnotherUserCouldWriteInIsLeftAlone) {
   const Case cases[] = {
       {"open to everyone", false, [](const fs::path& d) { ::chmod(d.c_str(), 0777); },
        "may be written by other users"},
-      {"open to its group", false, [](const fs::path& d) { ::chmod(d.c_str(), 0770); },
+      {"open to a group of others", true,
+       [](const fs::path& d) {
+         ASSERT_EQ(chown(d.c_str(), static_cast<uid_t>(-1), kNobody), 0);
+         ::chmod(d.c_str(), 0770);
+       },
        "may be written by other users"},
       {"sticky and open to everyone", false, [](const fs::path& d) { ::chmod(d.c_str(), 01777); },
        "may be written by other users"},
@@ -249,6 +255,23 @@ TEST_F(PlayFolderTest, ADataFolderAnotherUserCouldWriteInIsLeftAlone) {
     EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
     EXPECT_TRUE(fs::is_empty(data()));
   }
+}
+
+// Where every user has a group of his own, a umask of 002 leaves the player's folders open to
+// that group: they are still his alone, and he plays in them as before.
+TEST_F(PlayFolderTest, FoldersOpenOnlyToThePlayersOwnGroupAreHis) {
+  const passwd* user = ::getpwuid(::geteuid());
+  const group* own = ::getgrgid(::getegid());
+  if (user == nullptr || own == nullptr || std::string(own->gr_name) != user->pw_name)
+    GTEST_SKIP() << "this user has no group of his own";
+  Write(installed() / "Dice1.wav", "new dice");
+  fs::create_directories(data());
+  ::chmod(data().parent_path().c_str(), 0775);
+  ::chmod(data().c_str(), 0775);
+  ASSERT_EQ(::chown(data().c_str(), static_cast<uid_t>(-1), ::getegid()), 0);
+  std::string problem;
+  EXPECT_TRUE(PreparePlayFolder(data(), installed(), &problem)) << problem;
+  EXPECT_EQ(Read(data() / "Dice1.wav"), "new dice");
 }
 
 // A data folder that is the player's own link (to a synced folder, say) is prepared where it

@@ -163,8 +163,12 @@ TEST_F(HelpPageTest, AFolderPreparedBySomeoneElseIsNeverWrittenInto) {
        }},
       {"writable by everyone",
        [&] { return fs::create_directory(folder) && chmod(folder.c_str(), 0777) == 0; }},
-      {"writable by the group",
-       [&] { return fs::create_directory(folder) && chmod(folder.c_str(), 0770) == 0; }},
+      {"writable by a group of others",
+       [&] {
+         return geteuid() == 0 && fs::create_directory(folder) &&
+                chown(folder.c_str(), static_cast<uid_t>(-1), kNobody) == 0 &&
+                chmod(folder.c_str(), 0770) == 0;
+       }},
       {"a link to another folder",
        [&] {
          fs::create_directory(elsewhere);
