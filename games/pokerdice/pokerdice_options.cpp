@@ -1,13 +1,13 @@
-#include "app/pokerdice_options.h"
+#include "games/pokerdice/pokerdice_options.h"
 
 #include <string>
 
-#include "app/game_shell.h"
-#include "app/preferences.h"
-#include "app/score_tables.h"
-#include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/dialog.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
+#include "shell/score_tables.h"
+#include "shell/side_controls.h"
 
 namespace dakto {
 namespace {

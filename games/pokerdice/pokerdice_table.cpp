@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/preferences.h"
-#include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
+#include "shell/side_controls.h"
 
 namespace dakto {
 

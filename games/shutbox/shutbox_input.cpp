@@ -1,8 +1,8 @@
 // Shut The Box input: which item of the screen a click, a right click or a key reaches.
-#include "app/shutbox_options.h"
-#include "app/side_controls.h"
 #include "games/shutbox/shutbox_game.h"
+#include "games/shutbox/shutbox_options.h"
 #include "platform/platform.h"
+#include "shell/side_controls.h"
 
 namespace dakto {
 
