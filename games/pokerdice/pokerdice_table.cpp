@@ -6,7 +6,6 @@
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/platform.h"
 #include "shell/preferences.h"
-#include "shell/side_controls.h"
 
 namespace dakto {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "games/pokerdice/pokerdice_game.h"
+#include "games/pokerdice/pokerdice_geometry.h"
 #include "platform/message_box.h"
 #include "shell/game_shell.h"
 #include "shell/score_tables.h"
-#include "shell/side_controls.h"
 #include "tests/host/test_game_shell.h"
 #include "tests/host/test_host.h"
 

@@ -23,7 +23,6 @@
 #include "games/tenthou/tenthou_geometry.h"
 #include "platform/files.h"
 #include "shell/preferences_file.h"
-#include "shell/side_controls.h"
 #include "tests/soak/pokerdice_watch.h"
 #include "tests/soak/shell_driver.h"
 #include "tests/soak/tenthou_watch.h"
