@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/preferences.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
 
 namespace dakto {
 

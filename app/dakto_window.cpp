@@ -2,11 +2,11 @@
 
 #include "app/front_geometry.h"
 #include "app/help_topics.h"
-#include "app/preferences_file.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
+#include "shell/preferences_file.h"
 
 namespace dakto {
 

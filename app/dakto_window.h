@@ -8,13 +8,13 @@
 
 #include "app/background_music.h"
 #include "app/front_screen.h"
-#include "app/game_screen.h"
-#include "app/game_shell.h"
-#include "app/preferences.h"
-#include "app/side_controls.h"
 #include "platform/message_loop.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
+#include "shell/game_screen.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
+#include "shell/side_controls.h"
 
 namespace dakto {
 

@@ -1,9 +1,9 @@
 // The shell's dialogs and message boxes: the first-run names, the top-score views and the
 // top-scores dialog, the same-names warning.
 #include "app/dakto_window.h"
-#include "app/score_tables.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "shell/score_tables.h"
 
 namespace dakto {
 namespace {

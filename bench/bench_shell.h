@@ -2,10 +2,10 @@
 
 // The shell as a game sees it in the repaint benchmarks: a headless 1920 x 1080 window whose
 // draw log can be dropped, so that only the drawing itself is timed, and the play area centred.
-#include "app/game_shell.h"
-#include "app/preferences.h"
 #include "bench/against_memcpy.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
 
 namespace dakto::bench {
 

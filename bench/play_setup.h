@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/preferences.h"
+#include "shell/preferences.h"
 
 namespace dakto::bench {
 

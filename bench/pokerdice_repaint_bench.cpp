@@ -3,12 +3,12 @@
 // paints it — against the floor of copying the same number of bytes once, in the same run.
 #include <benchmark/benchmark.h>
 
-#include "app/game_shell.h"
-#include "app/preferences.h"
 #include "bench/against_memcpy.h"
 #include "bench/bench_shell.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/preferences.h"
-#include "app/score_tables.h"
 #include "bench/child_process.h"
 #include "bench/play_setup.h"
+#include "shell/preferences.h"
+#include "shell/score_tables.h"
 
 namespace {
 

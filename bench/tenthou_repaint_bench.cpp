@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game_shell.h"
-#include "app/preferences.h"
 #include "bench/against_memcpy.h"
 #include "bench/bench_shell.h"
 #include "games/tenthou/tenthou_game.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
 
 namespace {
 

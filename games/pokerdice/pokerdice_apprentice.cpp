@@ -1,7 +1,7 @@
 // The APPRENTICE: asks the detectors in their order and acts on the first that answers.
-#include "app/preferences.h"
 #include "games/pokerdice/pokerdice_levels.h"
 #include "games/pokerdice/pokerdice_strategy.h"
+#include "shell/preferences.h"
 
 namespace dakto::pokerdice {
 namespace {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/pokerdice_options.h"
-#include "app/preferences.h"
-#include "app/score_tables.h"
+#include "games/pokerdice/pokerdice_options.h"
 #include "media/busy_delay.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
+#include "shell/score_tables.h"
 
 namespace dakto {
 

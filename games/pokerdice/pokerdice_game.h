@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/game_screen.h"
-#include "app/game_shell.h"
 #include "games/pokerdice/pokerdice_geometry.h"
 #include "games/pokerdice/pokerdice_hand.h"
 #include "games/pokerdice/pokerdice_strategy.h"
@@ -14,6 +12,8 @@
 #include "platform/bitmap.h"
 #include "platform/font.h"
 #include "platform/painter.h"
+#include "shell/game_screen.h"
+#include "shell/game_shell.h"
 
 namespace dakto {
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "platform/geometry.h"
+#include "shell/game_screen.h"
 
 namespace dakto::pokerdice {
 
@@ -232,3 +233,18 @@ constexpr const SideControl* FindSideControl(int k) {
 }
 
 }  // namespace dakto::pokerdice
+
+namespace dakto {
+
+constexpr HitBox PokerDiceControlHit(int k) {
+  return pokerdice::FindSideControl(k)->hitBox;
+}
+
+// The shell's side controls on this screen (GameScreen::SideControls).
+inline constexpr SideControlHits kPokerDiceSideControls = {
+    PokerDiceControlHit(pokerdice::kQuitControl),      PokerDiceControlHit(pokerdice::kFasterControl),
+    PokerDiceControlHit(pokerdice::kSlowerControl),    PokerDiceControlHit(pokerdice::kMusicControl),
+    PokerDiceControlHit(pokerdice::kMusicFileControl), PokerDiceControlHit(pokerdice::kSoundEffectsControl),
+    PokerDiceControlHit(pokerdice::kHelpControl),      "Poker Dice"};
+
+}  // namespace dakto

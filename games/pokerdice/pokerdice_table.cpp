@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/preferences.h"
-#include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
 
 namespace dakto {
 

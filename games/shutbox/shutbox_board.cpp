@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/preferences.h"
 #include "games/shutbox/shutbox_areas.h"
 #include "games/shutbox/shutbox_game.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
 
 namespace dakto {
 

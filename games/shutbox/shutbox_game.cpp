@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "app/preferences.h"
-#include "app/score_tables.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "media/busy_delay.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
+#include "shell/score_tables.h"
 
 namespace dakto {
 

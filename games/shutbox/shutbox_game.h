@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "app/game_screen.h"
-#include "app/game_shell.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "games/shutbox/shutbox_rules.h"
 #include "media/sound_bank.h"
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 #include "platform/painter.h"
+#include "shell/game_screen.h"
+#include "shell/game_shell.h"
 
 namespace dakto {
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/geometry.h"
+#include "shell/game_screen.h"
 
 namespace dakto::shutbox {
 
@@ -271,3 +272,12 @@ inline constexpr HitBox kSoundHit = {245, 360, 268, 383};
 inline constexpr HitBox kHelpHit = {285, 360, 298, 383};
 
 }  // namespace dakto::shutbox
+
+namespace dakto {
+
+// The shell's side controls on this screen (GameScreen::SideControls).
+inline constexpr SideControlHits kShutTheBoxSideControls = {
+    shutbox::kQuitHit,      shutbox::kFasterHit, shutbox::kSlowerHit, shutbox::kMusicHit,
+    shutbox::kMusicFileHit, shutbox::kSoundHit,  shutbox::kHelpHit,   "Shut The Box"};
+
+}  // namespace dakto

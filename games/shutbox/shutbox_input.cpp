@@ -1,7 +1,6 @@
 // Shut The Box input: which item of the screen a click, a right click or a key reaches.
-#include "app/shutbox_options.h"
-#include "app/side_controls.h"
 #include "games/shutbox/shutbox_game.h"
+#include "games/shutbox/shutbox_options.h"
 #include "platform/platform.h"
 
 namespace dakto {
@@ -20,7 +19,7 @@ void ShutTheBoxGame::LeftClick(Point point) {
   if (shutbox::kGremlinControlHit.Contains(point)) {
     GetPlatform().CaptureMouse();
     prefs.GremlinOn = prefs.GremlinOn != 0 ? 0 : 1;
-    DrawControl(kGremlinControl, prefs.GremlinOn);
+    DrawControl(shutbox::kGremlinControl, prefs.GremlinOn);
     NewGame();
   } else if (shutbox::kOneDieHit.Contains(point)) {
     GetPlatform().CaptureMouse();

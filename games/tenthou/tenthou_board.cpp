@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/preferences.h"
-#include "app/side_controls.h"
 #include "games/tenthou/tenthou_game.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
+#include "shell/side_controls.h"
 
 namespace dakto {
 

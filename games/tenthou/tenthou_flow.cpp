@@ -1,12 +1,12 @@
 // 10,000: construction, rolling, passing, the end of a turn and of a game, and new games.
 #include <string>
 
-#include "app/preferences.h"
-#include "app/score_tables.h"
-#include "app/side_controls.h"
 #include "games/tenthou/tenthou_game.h"
 #include "media/busy_delay.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
+#include "shell/score_tables.h"
+#include "shell/side_controls.h"
 
 namespace dakto {
 

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/game_screen.h"
-#include "app/game_shell.h"
 #include "games/tenthou/tenthou_geometry.h"
 #include "games/tenthou/tenthou_rules.h"
 #include "games/tenthou/tenthou_strategy.h"
@@ -15,6 +13,8 @@
 #include "platform/font.h"
 #include "platform/painter.h"
 #include "platform/region.h"
+#include "shell/game_screen.h"
+#include "shell/game_shell.h"
 
 namespace dakto {
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/geometry.h"
+#include "shell/game_screen.h"
 
 namespace dakto::tenthou {
 
@@ -331,3 +332,12 @@ inline constexpr HitBox kSoundEffectsHit = {8, 333, 31, 356};
 inline constexpr HitBox kHelpHit = {8, 373, 21, 396};
 
 }  // namespace dakto::tenthou
+
+namespace dakto {
+
+// The shell's side controls on this screen (GameScreen::SideControls).
+inline constexpr SideControlHits kTenThouSideControls = {
+    tenthou::kQuitHit,      tenthou::kFasterHit,       tenthou::kSlowerHit, tenthou::kMusicHit,
+    tenthou::kMusicFileHit, tenthou::kSoundEffectsHit, tenthou::kHelpHit,   "10,000"};
+
+}  // namespace dakto

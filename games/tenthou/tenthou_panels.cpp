@@ -1,6 +1,6 @@
 // 10,000: the message panel's texts, who begins, and the answers to a shown panel.
-#include "app/tenthou_options.h"
 #include "games/tenthou/tenthou_game.h"
+#include "games/tenthou/tenthou_options.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <random>
 
-#include "app/preferences_file.h"
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "platform/audio.h"
@@ -20,6 +19,7 @@
 #include "platform/help.h"
 #include "platform/music.h"
 #include "platform/sound.h"
+#include "shell/preferences_file.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {

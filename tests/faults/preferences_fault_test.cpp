@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/preferences_file.h"
+#include "shell/preferences_file.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {

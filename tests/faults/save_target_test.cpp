@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/preferences_file.h"
-#include "app/shutbox_options.h"
 #include "games/shutbox/shutbox_game.h"
+#include "games/shutbox/shutbox_options.h"
+#include "shell/preferences_file.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {

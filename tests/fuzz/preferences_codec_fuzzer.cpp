@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/preferences.h"
+#include "shell/preferences.h"
 
 namespace dakto {
 namespace {

@@ -11,12 +11,13 @@
 
 #include "app/front_geometry.h"
 #include "app/front_screen.h"
-#include "app/preferences_file.h"
-#include "app/score_tables.h"
-#include "app/side_controls.h"
+#include "games/pokerdice/pokerdice_geometry.h"
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_geometry.h"
+#include "games/tenthou/tenthou_geometry.h"
 #include "platform/files.h"
+#include "shell/preferences_file.h"
+#include "shell/score_tables.h"
 #include "tests/soak/shell_driver.h"
 
 namespace dakto::testing {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/game_screen.h"
-#include "app/game_shell.h"
-#include "app/score_tables.h"
 #include "platform/message_box.h"
+#include "shell/game_screen.h"
+#include "shell/game_shell.h"
+#include "shell/score_tables.h"
 #include "tests/host/test_host.h"
 
 namespace dakto::testing {

@@ -3,8 +3,8 @@
 // is saved, exactly as if the player had watched to the end and then closed.
 #include <filesystem>
 
-#include "app/preferences_file.h"
 #include "games/shutbox/shutbox_game.h"
+#include "shell/preferences_file.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {

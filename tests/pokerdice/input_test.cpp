@@ -1,6 +1,6 @@
 // Poker Dice input: the stages of a click, the keys, leaving the game, the top scores and the
 // options dialog.
-#include "app/pokerdice_options.h"
+#include "games/pokerdice/pokerdice_options.h"
 #include "tests/pokerdice/pokerdice_fixture.h"
 
 namespace dakto::testing {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game_shell.h"
-#include "app/score_tables.h"
-#include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
+#include "games/pokerdice/pokerdice_geometry.h"
 #include "platform/message_box.h"
+#include "shell/game_shell.h"
+#include "shell/score_tables.h"
 #include "tests/host/test_game_shell.h"
 #include "tests/host/test_host.h"
 

@@ -1,6 +1,6 @@
 // The front screen: what it draws, its click areas, the tips, About, help and the top scores.
 #include "app/front_geometry.h"
-#include "app/score_tables.h"
+#include "shell/score_tables.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {

@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "shell/preferences.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/preferences_file.h"
+#include "shell/preferences_file.h"
 #include "tests/host/test_host.h"
 
 namespace dakto {

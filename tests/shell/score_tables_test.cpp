@@ -1,4 +1,4 @@
-#include "app/score_tables.h"
+#include "shell/score_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/shell/shell_fixture.h"
 
-#include "app/preferences_file.h"
-#include "app/score_tables.h"
+#include "shell/preferences_file.h"
+#include "shell/score_tables.h"
 
 namespace dakto::testing {
 

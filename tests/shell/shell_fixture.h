@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/dakto_window.h"
-#include "app/preferences.h"
+#include "shell/preferences.h"
 #include "tests/host/test_host.h"
 
 namespace dakto::testing {

@@ -1,8 +1,8 @@
 // Starting with every kind of preferences file, and saving at close.
 #include <filesystem>
 
-#include "app/preferences_file.h"
-#include "app/score_tables.h"
+#include "shell/preferences_file.h"
+#include "shell/score_tables.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {

@@ -1,5 +1,5 @@
 // The Shut The Box options dialog and what its answers change.
-#include "app/shutbox_options.h"
+#include "games/shutbox/shutbox_options.h"
 #include "tests/shutbox/shutbox_fixture.h"
 
 namespace dakto::testing {

@@ -15,8 +15,6 @@
 #include <sstream>
 
 #include "app/front_geometry.h"
-#include "app/preferences_file.h"
-#include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "games/pokerdice/pokerdice_geometry.h"
 #include "games/shutbox/shutbox_game.h"
@@ -24,6 +22,7 @@
 #include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_geometry.h"
 #include "platform/files.h"
+#include "shell/preferences_file.h"
 #include "tests/soak/pokerdice_watch.h"
 #include "tests/soak/shell_driver.h"
 #include "tests/soak/tenthou_watch.h"

@@ -3,8 +3,8 @@
 // game and the shell.
 #include <gmock/gmock.h>
 
-#include "app/score_tables.h"
 #include "games/tenthou/tenthou_game.h"
+#include "shell/score_tables.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {

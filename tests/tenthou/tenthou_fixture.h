@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game_shell.h"
-#include "app/score_tables.h"
 #include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_turn_solver.h"
 #include "platform/message_box.h"
+#include "shell/game_shell.h"
+#include "shell/score_tables.h"
 #include "tests/host/test_game_shell.h"
 #include "tests/host/test_host.h"
 

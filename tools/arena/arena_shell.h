@@ -3,8 +3,8 @@
 // The shell as an arena's game sees it: its own preferences, the play area at the corner of the
 // tiny window, and nothing behind the score tables, the names rule or the side controls.
 
-#include "app/game_shell.h"
-#include "app/preferences.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
 #include "tools/arena/arena_platform.h"
 
 namespace dakto::arena {

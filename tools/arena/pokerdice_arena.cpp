@@ -5,8 +5,8 @@
 #include <ostream>
 #include <random>
 
-#include "app/preferences.h"
 #include "games/pokerdice/pokerdice_game.h"
+#include "shell/preferences.h"
 #include "tools/arena/arena_report.h"
 #include "tools/arena/arena_shell.h"
 #include "tools/arena/pokerdice_exact.h"

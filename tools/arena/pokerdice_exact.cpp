@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/preferences.h"
 #include "games/pokerdice/pokerdice_levels.h"
+#include "shell/preferences.h"
 
 namespace dakto::arena {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/preferences.h"
 #include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_mage.h"
+#include "shell/preferences.h"
 #include "tools/arena/arena_report.h"
 #include "tools/arena/arena_shell.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/preferences.h"
 #include "platform/geometry.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
+#include "shell/preferences.h"
 
 namespace dakto {
 

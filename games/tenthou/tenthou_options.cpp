@@ -1,12 +1,12 @@
-#include "app/tenthou_options.h"
+#include "games/tenthou/tenthou_options.h"
 
 #include <string>
 
-#include "app/game_shell.h"
-#include "app/preferences.h"
-#include "app/score_tables.h"
 #include "games/tenthou/tenthou_game.h"
 #include "platform/dialog.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
+#include "shell/score_tables.h"
 
 namespace dakto {
 namespace {

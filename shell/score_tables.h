@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/preferences.h"
+#include "shell/preferences.h"
 
 namespace dakto {
 

@@ -1,13 +1,12 @@
-#include "app/pokerdice_options.h"
+#include "games/pokerdice/pokerdice_options.h"
 
 #include <string>
 
-#include "app/game_shell.h"
-#include "app/preferences.h"
-#include "app/score_tables.h"
-#include "app/side_controls.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/dialog.h"
+#include "shell/game_shell.h"
+#include "shell/preferences.h"
+#include "shell/score_tables.h"
 
 namespace dakto {
 namespace {
@@ -121,11 +120,11 @@ void RunPokerDiceOptions(GameShell& shell, PokerDiceGame& game) {
   }
   if (buffer.Flag(kAcesWild) != 0 && prefs.AcesWild == 0) {
     prefs.AcesWild = 1;
-    game.DrawControl(kAcesWildControl, 1);
+    game.DrawControl(pokerdice::kAcesWildControl, 1);
     restart();
   } else if (buffer.Flag(kAcesWild) == 0 && prefs.AcesWild != 0) {
     prefs.AcesWild = 0;
-    game.DrawControl(kAcesWildControl, 0);
+    game.DrawControl(pokerdice::kAcesWildControl, 0);
     restart();
   }
   if (changed) shell.SavePreferences();

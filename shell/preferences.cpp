@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "shell/preferences.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/preferences_file.h"
+#include "shell/preferences_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/preferences.h"
+#include "shell/preferences.h"
 
 namespace dakto {
 

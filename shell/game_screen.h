@@ -6,8 +6,19 @@
 
 namespace dakto {
 
-// The shell's side controls of one screen (side_controls.h).
-struct SideControlHits;
+// The shell's side controls on one game screen: quit, faster, slower, music, music file, sound
+// effects and help, with the help keyword. Each game's geometry fills one in; click areas
+// include both bounds.
+struct SideControlHits {
+  HitBox quit;
+  HitBox faster;
+  HitBox slower;
+  HitBox music;
+  HitBox musicFile;
+  HitBox sound;
+  HitBox help;
+  const char* helpKeyword;
+};
 
 // One game's screen as the window hosts it. The window owns the active one, hands it every
 // paint, click and key of its screen, and never asks which game it is.
@@ -30,7 +41,8 @@ class GameScreen {
   // A typed character, before the shell's own keys (speed and top scores). True when the game
   // took it, so the shell does nothing more with it: a game that shows a panel takes every key.
   virtual bool Key(char32_t character) = 0;
-  // Side control k drawn pressed or on (1), released or off (0); see side_controls.h.
+  // Side control k drawn pressed or on (1), released or off (0); the shell's own numbers are in
+  // side_controls.h, a game may have more of its own.
   virtual void DrawControl(int k, int state) = 0;
   // The players' names as the preferences hold them now (the shell changed one).
   virtual void DrawNames() = 0;

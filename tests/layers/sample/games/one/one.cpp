@@ -1,0 +1,4 @@
+#include "games/one/one.h"
+#include "shell/s.h"
+// Another game.
+#include "games/two/two.h"

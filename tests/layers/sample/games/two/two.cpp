@@ -1,0 +1,3 @@
+#include "games/two/two.h"
+  #  include "app/window.h"  // runs up
+#include <vector>

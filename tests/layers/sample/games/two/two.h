@@ -1,0 +1,2 @@
+// Picks a backend.
+#include "platform/sdl/backend.h"

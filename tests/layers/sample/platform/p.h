@@ -1,0 +1,2 @@
+// Runs up: the platform knows nothing above it.
+#include "media/m.h"
