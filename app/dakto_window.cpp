@@ -12,20 +12,23 @@ namespace dakto {
 
 TDaktoWindow::TDaktoWindow(Platform& platform) : platform_(platform) {
   StartupDirectory = CurrentDirectory();
+  // The front picture comes first: the first-run names dialog and a message about an old
+  // preferences file stand over it, so the first thing a player sees is the game.
+  front_ = std::make_unique<FrontScreen>();
+  FrontPalette = front_->FrontPalette();
+  settingUp_ = true;
+  platform_.AttachWindow(this);
   Prefs.StbVsComputer = 1;
   Prefs.MusicOn = 1;
   Prefs.SoundEffectsOn = 1;
   Prefs.GremlinOn = 0;
   LoadPreferences();
+  settingUp_ = false;
   StartupMusicFile = MusicFileText(Prefs);
   platform_.Reseed();
   platform_.Help().SetHelpFile(std::string(kHelpFileName), HelpAnchorFor);
-  front_ = std::make_unique<FrontScreen>();
-  FrontPalette = front_->FrontPalette();
   Prefs.TipIndex = NextTipIndex(Prefs.TipIndex);
   music_ = std::make_unique<BackgroundMusic>(platform_, Prefs, StartupDirectory, StartupMusicFile);
-  // Only a finished window draws behind a modal; the first-run names dialog above stands alone.
-  platform_.AttachWindow(this);
 }
 
 TDaktoWindow::~TDaktoWindow() {
@@ -93,15 +96,24 @@ void TDaktoWindow::EvSize(Size size) {
   platform_.Invalidate();
 }
 
+// Where the first paint puts the play area in a client area of this size.
+Point TDaktoWindow::FirstPlayOrigin(Size client) {
+  if (client.width > kPlayAreaSize.width || client.height > kPlayAreaSize.height) {
+    return {(client.width - kPlayAreaSize.width) / 2, (client.height - kPlayAreaSize.height) / 2};
+  }
+  return {0, 0};
+}
+
 void TDaktoWindow::Paint() {
+  if (settingUp_) {
+    // Behind the first-run setup: the front screen as this start will show it, with the tip
+    // that follows the setup's.
+    front_->Draw(platform_, FirstPlayOrigin(platform_.ClientSize()), NextTipIndex(kSetUpTipIndex));
+    return;
+  }
   if (FirstPaintPending) {
     ClientSize = platform_.ClientSize();
-    if (ClientSize.width > kPlayAreaSize.width || ClientSize.height > kPlayAreaSize.height) {
-      PlayOrigin = {(ClientSize.width - kPlayAreaSize.width) / 2,
-                    (ClientSize.height - kPlayAreaSize.height) / 2};
-    } else {
-      PlayOrigin = {0, 0};
-    }
+    PlayOrigin = FirstPlayOrigin(ClientSize);
     FirstPaintPending = false;
     // The picture goes up before the music asks about a missing file over it.
     front_->Draw(platform_, PlayOrigin, Prefs.TipIndex);
@@ -186,7 +198,7 @@ void TDaktoWindow::EvChar(char32_t character) {
 }
 
 void TDaktoWindow::EvMusicNotify(std::uint32_t /*code*/) {
-  music_->Notified();
+  if (music_) music_->Notified();
 }
 
 bool TDaktoWindow::CanClose() {

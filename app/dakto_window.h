@@ -90,7 +90,10 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void NextTip();
 
  private:
+  // The tip the first-run setup sets; the start then shows the one after it.
+  static constexpr std::int32_t kSetUpTipIndex = 1;
   void LoadPreferences();
+  static Point FirstPlayOrigin(Size client);
   bool Hit(const HitBox& box, Point point) const { return box.Offset(PlayOrigin).Contains(point); }
   Point InPlayArea(Point point) const { return {point.x - PlayOrigin.x, point.y - PlayOrigin.y}; }
   void FrontScreenClick(Point point);
@@ -101,6 +104,9 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void ChangeDelay(int step);
 
   Platform& platform_;
+  // While the constructor loads the preferences (and may ask for the names), a paint shows only
+  // the front picture.
+  bool settingUp_ = false;
   // A game that ended inside one of its own handlers, kept until that handler has returned.
   std::unique_ptr<GameScreen> endedGame_;
   std::unique_ptr<FrontScreen> front_;

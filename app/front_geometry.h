@@ -10,11 +10,16 @@
 
 namespace dakto::front {
 
-// The front picture, BITMAP_216, covers x 31..599; columns 0..30 and 600..631 stay black.
+// The front picture, BITMAP_216, covers x 31..599. The window around it, the play area's
+// columns 0..30 and 600..631 included, is covered with the wall tile BITMAP_218, laid from the
+// picture's corner so that its courses of stone go on across the picture's edges.
 inline constexpr int kPicture = 216;
 inline constexpr int kPalettePicture = 217;
+inline constexpr int kTilePicture = 218;
 inline constexpr Point kPictureOrigin = {31, 0};
 inline constexpr Size kPictureSize = {569, 428};
+// Two blocks of 80 across, four courses of 36 down: the wall's own period.
+inline constexpr Size kTileSize = {160, 144};
 
 enum class FrontAction { ShutTheBox, TenThou, PokerDice, HelpContents, TopScores, About, NextTip };
 
@@ -41,12 +46,19 @@ constexpr Rect SpotInPicture(const FrontSpot& spot) {
           spot.area.y2 - spot.area.y1 + 1};
 }
 
-// The tip: three lines, each centred in the band, tops at 280 + 25 n.
-inline constexpr int kTipBandLeft = 231;
-inline constexpr int kTipBandWidth = 393;
+// The tip: three lines, each centred in the band, tops at 280 + 25 n. The band, with its gilt
+// frame and the "next tip" sign below it, lies inside the picture, and the widest tip leaves a
+// margin on either side (front_screen_test measures them all).
+inline constexpr int kTipBandLeft = 190;
+inline constexpr int kTipBandWidth = 396;
 inline constexpr std::array<int, 3> kTipLineTops = {305, 330, 355};
-// Cleared before the next tip is drawn: (231, 290) up to but not including (622, 400).
-inline constexpr Rect kTipEraseRect = {231, 290, 622 - 231, 400 - 290};
+// The black inside the frame, cleared before the next tip is drawn.
+inline constexpr Rect kTipEraseRect = {kTipBandLeft, 290, kTipBandWidth, 100};
+// The frame around it.
+inline constexpr int kTipFrameWidth = 4;
+inline constexpr Rect kTipBox = {kTipEraseRect.left - kTipFrameWidth, kTipEraseRect.top - kTipFrameWidth,
+                                 kTipEraseRect.width + 2 * kTipFrameWidth,
+                                 kTipEraseRect.height + 2 * kTipFrameWidth};
 inline constexpr int kTipRed = 8;
 inline constexpr int kTipGreen = 66;
 inline constexpr int kTipBlue = 115;

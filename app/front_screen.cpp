@@ -6,6 +6,17 @@
 
 namespace dakto {
 
+namespace {
+
+// Where the first of a row of tiles `step` apart, one of which starts at `start`, begins at or
+// before the client's edge at 0.
+int FirstTileAt(int start, int step) {
+  const int offset = ((start % step) + step) % step;
+  return offset == 0 ? 0 : offset - step;
+}
+
+}  // namespace
+
 std::int32_t NextTipIndex(std::int32_t tipIndex) {
   const std::int64_t next = std::int64_t{tipIndex} + 1;
   if (next > kTipCount || next < 1) return 1;
@@ -14,6 +25,7 @@ std::int32_t NextTipIndex(std::int32_t tipIndex) {
 
 FrontScreen::FrontScreen()
     : picture_(Bitmap::Load("BITMAP_" + std::to_string(front::kPicture))),
+      tile_(Bitmap::Load("BITMAP_" + std::to_string(front::kTilePicture))),
       tipFont_({"Times New Roman", front::kTipFontHeight, 0, 700, true}) {
   // The palette picture serves only as a source of colours and is let go at once.
   if (const auto source = Bitmap::Load("BITMAP_" + std::to_string(front::kPalettePicture))) {
@@ -22,11 +34,32 @@ FrontScreen::FrontScreen()
 }
 
 void FrontScreen::Draw(Platform& platform, Point playOrigin, std::int32_t tipIndex) const {
-  Painter client = platform.ScreenPainter();
-  client.FillRect(platform.Screen().Bounds(), {0, 0, 0});
+  DrawWall(platform, playOrigin);
   Painter painter = platform.ScreenPainter(playOrigin);
   painter.Copy(front::kPictureOrigin, picture_.get());
   DrawTip(painter, tipIndex);
+}
+
+void FrontScreen::DrawWall(Platform& platform, Point playOrigin) const {
+  Painter client = platform.ScreenPainter();
+  const Size size = platform.ClientSize();
+  if (!tile_) {
+    client.FillRect(platform.Screen().Bounds(), {0, 0, 0});
+    return;
+  }
+  // Tiles laid from the picture's corner, so the courses of stone run on across its edges; the
+  // first row and column start at or above and left of the client's corner.
+  const Size tile = front::kTileSize;
+  const Point corner{playOrigin.x + front::kPictureOrigin.x, playOrigin.y + front::kPictureOrigin.y};
+  const Rect picture{corner.x, corner.y, front::kPictureSize.width, front::kPictureSize.height};
+  for (int y = FirstTileAt(corner.y, tile.height); y < size.height; y += tile.height) {
+    for (int x = FirstTileAt(corner.x, tile.width); x < size.width; x += tile.width) {
+      // What the picture covers is drawn once, by the picture.
+      const bool hidden = x >= picture.left && y >= picture.top && x + tile.width <= picture.Right() &&
+                          y + tile.height <= picture.Bottom();
+      if (!hidden) client.Copy({x, y}, *tile_);
+    }
+  }
 }
 
 void FrontScreen::DrawTip(Painter& painter, std::int32_t tipIndex) const {

@@ -42,14 +42,18 @@ class FrontScreen {
   const Palette& FrontPalette() const { return palette_; }
   const Font& TipFont() const { return tipFont_; }
 
-  // The whole client area black, the front picture, the tip.
+  // The wall all over the client area, the front picture, the tip (none for an index of 0).
   void Draw(Platform& platform, Point playOrigin, std::int32_t tipIndex) const;
   void DrawTip(Painter& painter, std::int32_t tipIndex) const;
   // Clears the tip band and draws the tip `tipIndex`.
   void RedrawTip(Platform& platform, Point playOrigin, std::int32_t tipIndex) const;
 
  private:
+  // The wall tile all over the client area, in line with the picture's courses of stone.
+  void DrawWall(Platform& platform, Point playOrigin) const;
+
   std::unique_ptr<Bitmap> picture_;
+  std::unique_ptr<Bitmap> tile_;
   Palette palette_;
   Font tipFont_;
 };

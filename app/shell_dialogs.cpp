@@ -36,7 +36,7 @@ void TDaktoWindow::SetUpDefaults() {
   Prefs.MusicOn = 1;
   SetMusicFile(Prefs, "orlo.mid");
   Prefs.SoundEffectsOn = 1;
-  Prefs.TipIndex = 1;
+  Prefs.TipIndex = kSetUpTipIndex;
 
   Prefs.TenThouShowWelcome = 1;
   Prefs.TenThouVsApprentice = 1;

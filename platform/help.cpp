@@ -1,16 +1,23 @@
 #include "platform/help.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
 #include "platform/private_folder.h"
 
 namespace dakto {
@@ -120,29 +127,77 @@ std::string FindProgram(const std::string& program) {
   return {};
 }
 
-bool StartDetached(const std::string& program, const std::string& argument) {
-  // Everything the child needs is prepared before fork: between fork and exec only
+DetachedStart StartDetached(Platform& platform, const std::string& program, const std::string& argument,
+                            int patienceMs) {
+  // Everything the children need is prepared before fork: between fork and exec only
   // async-signal-safe calls are allowed in a program that has other threads.
   std::string programCopy = program;
   std::string argumentCopy = argument;
   char* const argv[] = {programCopy.data(), argumentCopy.data(), nullptr};
+  int verdict[2];
+  if (pipe2(verdict, O_CLOEXEC) != 0) return {};
   const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    // The grandchild runs the opener; the child ends at once so that the grandchild belongs to
-    // init, which reaps it: we never wait for the browser and leave no zombie behind.
-    const pid_t grandchild = fork();
-    if (grandchild == 0) {
-      setsid();
-      execv(argv[0], argv);
-      _exit(127);
-    }
-    _exit(grandchild < 0 ? 1 : 0);
+  if (child < 0) {
+    close(verdict[0]);
+    close(verdict[1]);
+    return {};
   }
+  if (child == 0) {
+    // The child ends at once, so that the watcher below belongs to init, which reaps it: we leave
+    // no zombie behind however long the opener runs. The watcher waits for the opener and writes
+    // how it ended into the pipe, which nobody reads any more once our patience is over.
+    const pid_t watcher = fork();
+    if (watcher == 0) {
+      close(verdict[0]);
+      const pid_t opener = fork();
+      if (opener == 0) {
+        setsid();
+        execv(argv[0], argv);
+        _exit(127);
+      }
+      int status = 0;
+      int code = 127;
+      if (opener > 0) {
+        while (waitpid(opener, &status, 0) < 0 && errno == EINTR) {
+        }
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      [[maybe_unused]] const ssize_t written = write(verdict[1], &code, sizeof code);
+      _exit(0);
+    }
+    _exit(watcher < 0 ? 1 : 0);
+  }
+  close(verdict[1]);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  DetachedStart start;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    start.outcome = DetachedStart::Outcome::Running;
+    // The watch is real time (the opener is a real program, whatever clock the platform keeps),
+    // in short slices so that the window stays responsive to the desktop.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMs);
+    pollfd watch{verdict[0], POLLIN, 0};
+    while (!platform.CloseRequested()) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      const int ready = poll(&watch, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 50)));
+      if (ready > 0) {
+        int code = 0;
+        // A watcher that died without a word (it cannot, short of being killed) says nothing.
+        if (read(verdict[0], &code, sizeof code) == static_cast<ssize_t>(sizeof code)) {
+          start.outcome = DetachedStart::Outcome::Ended;
+          start.status = code;
+        }
+        break;
+      }
+      if (ready < 0 && errno != EINTR) break;
+      platform.PumpEvents();
+    }
+  }
+  close(verdict[0]);
+  return start;
 }
 
 std::string BrowserHelp::AddressFor(const std::string& path, const HelpRequest& request) const {
@@ -172,9 +227,21 @@ std::string BrowserHelp::Problem(const std::string& path, const HelpRequest& req
   }
   const std::string opener = FindProgram(opener_);
   if (opener.empty()) return "No program to open it was found (" + opener_ + ").";
-  if (!StartDetached(opener, OpenerArgument(path, request)))
-    return "The program " + opener + " could not be started.";
-  return {};
+  platform_.SetCursor(Cursor::Wait);
+  const DetachedStart start = StartDetached(platform_, opener, OpenerArgument(path, request), patienceMs_);
+  platform_.SetCursor(Cursor::Arrow);
+  switch (start.outcome) {
+    case DetachedStart::Outcome::NotStarted:
+      return "The program " + opener + " could not be started.";
+    case DetachedStart::Outcome::Running:
+      return {};
+    case DetachedStart::Outcome::Ended:
+      break;
+  }
+  if (start.status == 0) return {};
+  if (start.status == 127) return "The program " + opener + " could not be started.";
+  return "No web browser could be started (" + opener_ + " ended with status " +
+         std::to_string(start.status) + ").";
 }
 
 void BrowserHelp::Request(const HelpRequest& request) {
@@ -188,8 +255,14 @@ void BrowserHelp::Request(const HelpRequest& request) {
     problem = error.what();
   }
   if (problem.empty()) return;
-  ShowMessageBox(platform_, "The help could not be opened.\n" + problem + "\nIt was looked for at\n" + path,
-                 "Help", MessageBoxButtons::Ok, true);
+  // Where the file is, so that the player can open it by hand.
+  std::error_code error;
+  const bool fileThere = std::filesystem::is_regular_file(path, error);
+  ShowMessageBox(
+      platform_,
+      "The help could not be opened.\n" + problem + "\n" +
+          (fileThere ? "To read it, open this file in a web browser:\n" : "It was looked for at\n") + path,
+      "Help", MessageBoxButtons::Ok, true);
 }
 
 }  // namespace dakto

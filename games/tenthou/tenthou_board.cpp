@@ -120,7 +120,15 @@ void TenThouGame::Paint() {
   DrawScores(Current());
   DrawScores(3 - Current());
   DrawDiceOnTable();
-  if (OpeningOptionsLive && PanelShown) ReshowOpening();
+  // The board now covers the panes: a panel still waiting for its answer goes back over them,
+  // so what the player sees is what the next click or key acts on.
+  if (PanelShown) {
+    if (OpeningOptionsLive) {
+      ReshowOpening();
+    } else {
+      ShowPanel();
+    }
+  }
   if (welcome) {
     shell_.Preferences().TenThouShowWelcome = 0;
     ShowWelcome();

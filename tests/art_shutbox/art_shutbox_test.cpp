@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -53,16 +54,37 @@ struct Expected {
 // number in either place shows up here.
 std::vector<Expected> ExpectedPictures() {
   std::vector<Expected> list = {
-      {"BITMAP_1.bmp", 632, 428, 24},   {"BITMAP_2.bmp", 56, 125, 24},  {"BITMAP_3.bmp", 56, 22, 24},
-      {"BITMAP_4.bmp", 52, 104, 24},    {"BITMAP_5.bmp", 90, 191, 24},  {"BITMAP_6.bmp", 134, 225, 24},
-      {"BITMAP_7.bmp", 101, 135, 24},   {"BITMAP_10.bmp", 19, 19, 24},  {"BITMAP_11.bmp", 19, 19, 24},
-      {"BITMAP_12.bmp", 19, 5, 24},     {"BITMAP_13.bmp", 19, 5, 24},   {"BITMAP_14.bmp", 16, 23, 24},
-      {"BITMAP_15.bmp", 16, 23, 24},    {"BITMAP_16.bmp", 23, 23, 24},  {"BITMAP_17.bmp", 23, 23, 24},
-      {"BITMAP_18.bmp", 23, 23, 24},    {"BITMAP_19.bmp", 23, 23, 24},  {"BITMAP_59.bmp", 22, 10, 24},
-      {"BITMAP_60.bmp", 40, 57, 24},    {"BITMAP_61.bmp", 74, 114, 24}, {"BITMAP_62.bmp", 56, 78, 24},
-      {"BITMAP_63.bmp", 54, 75, 24},    {"BITMAP_64.bmp", 6, 23, 24},   {"BITMAP_65.bmp", 6, 23, 24},
-      {"BITMAP_140.bmp", 56, 32, 24},   {"BITMAP_143.bmp", 4, 4, 8},    {"BITMAP_243.bmp", 73, 41, 24},
-      {"BITMAP_216.bmp", 569, 428, 24}, {"BITMAP_217.bmp", 4, 4, 8},    {"IDI_ICON1.bmp", 64, 64, 32},
+      {"BITMAP_1.bmp", 632, 428, 24},
+      {"BITMAP_2.bmp", 56, 125, 24},
+      {"BITMAP_3.bmp", 56, 22, 24},
+      {"BITMAP_4.bmp", 52, 104, 24},
+      {"BITMAP_5.bmp", 90, 191, 24},
+      {"BITMAP_6.bmp", 134, 225, 24},
+      {"BITMAP_7.bmp", 101, 135, 24},
+      {"BITMAP_10.bmp", 19, 19, 24},
+      {"BITMAP_11.bmp", 19, 19, 24},
+      {"BITMAP_12.bmp", 19, 5, 24},
+      {"BITMAP_13.bmp", 19, 5, 24},
+      {"BITMAP_14.bmp", 16, 23, 24},
+      {"BITMAP_15.bmp", 16, 23, 24},
+      {"BITMAP_16.bmp", 23, 23, 24},
+      {"BITMAP_17.bmp", 23, 23, 24},
+      {"BITMAP_18.bmp", 23, 23, 24},
+      {"BITMAP_19.bmp", 23, 23, 24},
+      {"BITMAP_59.bmp", 22, 10, 24},
+      {"BITMAP_60.bmp", 40, 57, 24},
+      {"BITMAP_61.bmp", 74, 114, 24},
+      {"BITMAP_62.bmp", 56, 78, 24},
+      {"BITMAP_63.bmp", 54, 75, 24},
+      {"BITMAP_64.bmp", 6, 23, 24},
+      {"BITMAP_65.bmp", 6, 23, 24},
+      {"BITMAP_140.bmp", 56, 32, 24},
+      {"BITMAP_143.bmp", 4, 4, 8},
+      {"BITMAP_243.bmp", 73, 41, 24},
+      {"BITMAP_216.bmp", 569, 428, 24},
+      {"BITMAP_217.bmp", 4, 4, 8},
+      {"IDI_ICON1.bmp", 64, 64, 32},
+      {"BITMAP_218.bmp", front::kTileSize.width, front::kTileSize.height, 24},
   };
   const int advances[] = {17, 16, 15, 16, 14, 13, 17, 16, 9,  14, 17, 14, 19, 16, 16, 15, 17, 16,
                           15, 15, 15, 18, 22, 16, 17, 16, 13, 11, 14, 13, 15, 13, 13, 15, 14, 13};
@@ -405,9 +427,17 @@ TEST(FrontPicture, TipBandIsBlackLikeTheEraseAndTheSpotsAreDrawn) {
   for (int y = erase.top; y < erase.Bottom(); ++y) {
     for (int x = erase.left; x < erase.Right(); ++x) {
       const int px = x - front::kPictureOrigin.x;
-      if (!picture.Contains(px, y)) continue;
+      ASSERT_TRUE(picture.Contains(px, y)) << x << "," << y;
       ASSERT_EQ(gfx::ToRgb8(picture.At(px, y)), (Rgb8{0, 0, 0})) << x << "," << y;
     }
+  }
+  // The frame around the band is gilt all round, inside the picture.
+  const Rect box = front::kTipBox;
+  for (const Point p : {Point{box.left + 2, box.top + 50}, Point{box.Right() - 3, box.top + 50},
+                        Point{box.left + 200, box.top + 2}, Point{box.left + 200, box.Bottom() - 3}}) {
+    const Rgb8 gilt = gfx::ToRgb8(picture.At(p.x - front::kPictureOrigin.x, p.y));
+    EXPECT_GT(gilt.r, 120) << p.x << "," << p.y;
+    EXPECT_GT(gilt.r, gilt.b + 40) << p.x << "," << p.y;
   }
   // Every spot shows something bright (a label) and stays inside the picture.
   for (const front::FrontSpot& spot : front::kSpots) {
@@ -423,17 +453,62 @@ TEST(FrontPicture, TipBandIsBlackLikeTheEraseAndTheSpotsAreDrawn) {
   }
 }
 
+// The window's wall tile repeats without a seam, and the picture's edges are that same wall:
+// laid from the picture's corner, the tiles go on from its edges without a step.
+TEST(FrontPicture, TheWallTileRepeatsAndMeetsThePictureWithoutASeam) {
+  const Canvas tile = Load(front::kTilePicture);
+  const Canvas picture = Load(front::kPicture);
+  const auto difference = [](const Canvas& a, Point p, const Canvas& b, Point q) {
+    const Rgb8 x = gfx::ToRgb8(a.At(p.x, p.y));
+    const Rgb8 y = gfx::ToRgb8(b.At(q.x, q.y));
+    return std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
+  };
+  const int w = tile.Width();
+  const int h = tile.Height();
+  const auto columnStep = [&](int a, int b) {
+    double sum = 0;
+    for (int y = 0; y < h; ++y) sum += difference(tile, {a, y}, tile, {b, y});
+    return sum / h;
+  };
+  const auto rowStep = [&](int a, int b) {
+    double sum = 0;
+    for (int x = 0; x < w; ++x) sum += difference(tile, {x, a}, tile, {x, b});
+    return sum / w;
+  };
+  double inside = 0;
+  for (int x = 0; x + 1 < w; ++x) inside = std::max(inside, columnStep(x, x + 1));
+  EXPECT_LE(columnStep(w - 1, 0), inside);
+  inside = 0;
+  for (int y = 0; y + 1 < h; ++y) inside = std::max(inside, rowStep(y, y + 1));
+  EXPECT_LE(rowStep(h - 1, 0), inside);
+  // Along the picture's top row and right column, where nothing stands in front of the wall,
+  // the picture is the tile.
+  int same = 0;
+  int compared = 0;
+  for (int x = 0; x < picture.Width(); ++x, ++compared)
+    same += difference(picture, {x, 0}, tile, {x % w, 0}) <= 6;
+  const int right = picture.Width() - 1;
+  for (int y = 0; y < picture.Height(); ++y, ++compared)
+    same += difference(picture, {right, y}, tile, {right % w, y % h}) <= 6;
+  EXPECT_GT(same, compared * 9 / 10);
+  // A wall in shadow, never black.
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) ASSERT_NE(gfx::ToRgb8(tile.At(x, y)), (Rgb8{0, 0, 0}));
+  }
+}
+
 TEST(FrontGeometry, SpotsAreTestedInTheirOrderAndTheTipIsCentred) {
   EXPECT_EQ(front::kSpots[0].action, front::FrontAction::ShutTheBox);
   EXPECT_EQ(front::kSpots[6].action, front::FrontAction::NextTip);
   EXPECT_TRUE(front::kSpots[0].area.Contains({49, 419}));  // both bounds belong to it
   EXPECT_TRUE(front::kSpots[0].area.Contains({150, 275}));
-  EXPECT_EQ(front::TipLineLeft(393), 231);
-  EXPECT_EQ(front::TipLineLeft(392), 231);
-  EXPECT_EQ(front::TipLineLeft(395), 230);  // (393 - 395) / 2 truncates to -1
-  EXPECT_EQ(front::TipLineLeft(400), 228);
-  EXPECT_EQ(front::kTipEraseRect.Right(), 622);
-  EXPECT_EQ(front::kTipEraseRect.Bottom(), 400);
+  EXPECT_EQ(front::TipLineLeft(396), 190);
+  EXPECT_EQ(front::TipLineLeft(395), 190);
+  EXPECT_EQ(front::TipLineLeft(398), 189);  // (396 - 398) / 2
+  EXPECT_EQ(front::TipLineLeft(371), 202);
+  EXPECT_EQ(front::kTipEraseRect.Right(), 586);
+  EXPECT_EQ(front::kTipEraseRect.Bottom(), 390);
+  EXPECT_EQ(front::kTipBox, (Rect{186, 286, 404, 108}));
 }
 
 }  // namespace

@@ -31,9 +31,22 @@ pixel_of() {
   convert "$3" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 
-# The box around everything that is not black in screenshot $1: "width height left top".
-lit_box() {
-  convert "$1" -fuzz 1% -trim -format "%w %h %X %Y" info: | tr -d '+'
+# The front picture's box in screenshot $1, "width height left top", found from the one black
+# thing on the front screen, its tip band (play-area x 190..585, y 290..389; the picture covers
+# x 31..599, y 0..427): the wall goes on around the picture, so its edges do not show.
+front_box() {
+  local width height left top
+  read -r width height left top <<<"$(convert "$1" -fuzz 1% -fill white +opaque black -negate -trim \
+    -format "%w %h %X %Y" info: | tr -d '+')"
+  awk -v w="$width" -v x="$left" -v y="$top" 'BEGIN {
+    s = w / 396
+    printf "%d %d %d %d\n", int(569 * s + 0.5), int(428 * s + 0.5), int(x - 159 * s + 0.5), int(y - 290 * s + 0.5)
+  }'
+}
+
+# Whether two numbers differ by at most 2 (the band's edges are found to a pixel or so).
+near() {
+  [ $(( $1 - $2 )) -le 2 ] && [ $(( $2 - $1 )) -le 2 ]
 }
 
 # The display settings the program kept, as one line.
@@ -55,14 +68,14 @@ start_dakto_plain() {
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null
 }
 
-# Waits until the lit box's height and top are "$1" (the window manager may answer a change of
-# size after the program has drawn what it had), at most 30 seconds; prints what it saw last.
-wait_lit_height_and_top() {
-  local limit=$(( SECONDS + 30 )) width height left top
+# Waits until the front picture's height and top are near "$1" (the window's size may answer a
+# key after the program has drawn what it had), at most 30 seconds; prints what it saw last.
+wait_picture_height_and_top() {
+  local limit=$(( SECONDS + 30 )) width height left top expected=($1)
   while true; do
     import -window root shot.png
-    read -r width height left top <<<"$(lit_box shot.png)"
-    if [ "$height $top" = "$1" ] || (( SECONDS >= limit )); then
+    read -r width height left top <<<"$(front_box shot.png)"
+    if { near "$height" "${expected[0]}" && near "$top" "${expected[1]}"; } || (( SECONDS >= limit )); then
       echo "$height $top"
       return
     fi

@@ -14,12 +14,15 @@ cd "$work"
 write_zero_preferences 281 0  # no welcome box in Shut The Box
 start_dakto "$1" --scale fit || exit 1
 import -window root front.png
-read -r width height left top <<<"$(lit_box front.png)"
-echo "front picture lit from ($left, $top), $width x $height"
-# About 590 play-area columns (the picture and the tip's frame) and 428 rows at s = 1080 / 428:
-# the whole height, and some 1480 columns.
-[ "$top" -eq 0 ] && [ "$height" -eq 1080 ] || { echo "the front picture does not fill the height" >&2; exit 1; }
-[ "$width" -ge 1400 ] && [ "$width" -le 1560 ] || { echo "the front picture is not scaled" >&2; exit 1; }
+read -r width height left top <<<"$(front_box front.png)"
+echo "front picture at ($left, $top), $width x $height"
+# 569 x 428 play-area pixels at s = 1080 / 428: the whole height, 1436 columns, in the middle.
+near "$top" 0 && near "$height" 1080 || { echo "the front picture does not fill the height" >&2; exit 1; }
+near "$width" 1436 && near "$left" 240 || { echo "the front picture is not scaled or not centred" >&2; exit 1; }
+for corner in "0 0" "1919 1079"; do
+  colour=$(pixel_of ${corner% *} ${corner#* } front.png)
+  [ "$colour" != "0,0,0" ] || { echo "corner $corner of the front screen is black, not the wall" >&2; exit 1; }
+done
 
 click_scaled 100 350 fit 1920 1080 || exit 1  # the Shut The Box picture
 import -window root board.png

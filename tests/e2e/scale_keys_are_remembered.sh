@@ -13,9 +13,11 @@ write_zero_preferences 281 0
 fail() { echo "$*" >&2; kill -9 "$PROGRAM_PID" 2>/dev/null; exit 1; }
 expect_picture() {
   local got
-  got=$(wait_lit_height_and_top "$2")
+  got=$(wait_picture_height_and_top "$2")
   echo "$1: picture height and top $got; kept: $(kept_display)"
-  [ "$got" = "$2" ] || fail "$1: expected the picture's height and top to be $2"
+  local expected=($2) found=($got)
+  near "${found[0]}" "${expected[0]}" && near "${found[1]}" "${expected[1]}" ||
+    fail "$1: expected the picture's height and top to be $2"
 }
 expect_kept() {
   [ "$(kept_display)" = "$1" ] || fail "expected the kept settings '$1', found '$(kept_display)'"

@@ -97,7 +97,49 @@ TEST(BrowserHelp, SaysWhereItLookedWhenTheFileOrTheOpenerIsMissing) {
   EXPECT_FALSE(fs::exists(dir / "opened.txt"));
 }
 
-TEST(BrowserHelp, TheOpenerIsNotWaitedForAndLeavesNoChildBehind) {
+// Without a browser, xdg-open tries every way it knows and ends with a failure status: the player
+// is told, with the place of the file to open by hand. An opener that cannot run at all is said
+// not to have started.
+TEST(BrowserHelp, SaysSoWhenTheOpenerFindsNoBrowser) {
+  struct Case {
+    const char* what;
+    const char* script;
+    const char* before;  // the problem, around the opener's path
+    const char* after;
+  };
+  const Case cases[] = {
+      {"no browser", "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n",
+       "No web browser could be started (", " ended with status 3)."},
+      {"no interpreter for the opener", "#!/no/such/shell\n", "The program ", " could not be started."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestHost host;
+    host.ExpectModalFaults();
+    const fs::path dir = fs::canonical(host.WorkDir());
+    ScopedEnvironment environment;
+    environment.Set("XDG_RUNTIME_DIR", dir.string());
+    std::ofstream(dir / "dakto.html") << "<html></html>";
+    const fs::path opener = dir / "no-browser-open";
+    std::ofstream(opener) << c.script;
+    chmod(opener.c_str(), 0755);
+    BrowserHelp help(host.Platform());
+    help.SetHelpFile("dakto.html", HelpAnchorFor);
+    help.SetOpener(opener.string());
+    help.SetPatience(60000);  // each ends at once; a slow machine must not pass for a browser
+    host.AnswerMessageBox(MessageBoxAnswer::Ok);
+    help.Keyword("10,000");
+    ASSERT_EQ(host.Modals().size(), 1u);
+    const ModalRecord& box = host.Modals()[0];
+    EXPECT_EQ(box.caption, "Help");
+    EXPECT_TRUE(box.exclamation);
+    EXPECT_EQ(box.text, std::string("The help could not be opened.\n") + c.before + opener.string() +
+                            c.after + "\nTo read it, open this file in a web browser:\n" +
+                            (dir / "dakto.html").string());
+  }
+}
+
+TEST(BrowserHelp, AnOpenerStillRunningIsLeftToItAndLeavesNoChildBehind) {
   TestHost host;
   const fs::path dir = fs::canonical(host.WorkDir());
   std::ofstream(dir / "dakto.html") << "<html></html>";
@@ -106,10 +148,12 @@ TEST(BrowserHelp, TheOpenerIsNotWaitedForAndLeavesNoChildBehind) {
   chmod(slow.c_str(), 0755);
   BrowserHelp help(host.Platform());
   help.SetOpener(slow.string());
-  const auto start = std::chrono::steady_clock::now();
+  help.SetPatience(200);
   help.Contents();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  // The opener belongs to init now: we have no child to wait for.
+  // Still running, as an opener is that keeps the browser it started: taken to have worked.
+  EXPECT_FALSE(fs::exists(dir / "done"));
+  EXPECT_TRUE(host.Modals().empty());
+  // The opener and its watcher belong to init now: we have no child to wait for.
   errno = 0;
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);

@@ -23,25 +23,77 @@ class FrontScreenTest : public ShellTest {
   }
 };
 
-TEST_F(FrontScreenTest, DrawsThePictureOnBlackAndTheTipCentred) {
+TEST_F(FrontScreenTest, DrawsThePictureOnTheWallAndTheTipCentred) {
   EXPECT_EQ(window_->PlayOrigin, (Point{84, 86}));
   const auto pictures = host_.DrawsOf(DrawRecord::Kind::Picture);
   ASSERT_FALSE(pictures.empty());
-  EXPECT_EQ(pictures[0].picture, "BITMAP_216");
-  EXPECT_EQ(pictures[0].target, (Rect{31, 0, 569, 428}));
-  EXPECT_EQ(pictures[0].origin, (Point{84, 86}));
+  EXPECT_EQ(pictures.back().picture, "BITMAP_216");
+  EXPECT_EQ(pictures.back().target, (Rect{31, 0, 569, 428}));
+  EXPECT_EQ(pictures.back().origin, (Point{84, 86}));
   EXPECT_EQ(TextsDrawn(),
             (std::vector<std::string>{"All three games have an undo option.", "Read about it in Help."}));
   for (const DrawRecord& text : host_.DrawsOf(DrawRecord::Kind::Text)) {
-    EXPECT_EQ(text.target.left, 231 + (393 - text.target.width) / 2) << text.text;
+    EXPECT_EQ(text.target.left, 190 + (396 - text.target.width) / 2) << text.text;
     EXPECT_EQ(text.color, (Rgb{8, 66, 115}));
     EXPECT_EQ(text.font, (FontDescription{"Times New Roman", 25, 0, 700, true}));
   }
   EXPECT_EQ(host_.DrawsOf(DrawRecord::Kind::Text)[1].target.top, 330);
-  // Outside the play area the client is black; columns 0..30 of the play area too.
-  EXPECT_EQ(host_.Screen().ColorAt(0, 0), Rgb{});
-  EXPECT_EQ(host_.PixelAt(10, 200), Rgb{});
+  // Around the picture, the play area's side columns included, the wall goes on in tiles laid
+  // from the picture's corner (84 + 31, 86): the client's corner is 45, 58 into a tile.
+  const auto tile = Bitmap::Load("BITMAP_218");
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(host_.Screen().ColorAt(0, 0), tile->ColorAt(45, 58));
+  EXPECT_EQ(host_.PixelAt(10, 200), tile->ColorAt((10 - 31 + 160) % 160, 200 % 144));
+  EXPECT_EQ(host_.PixelAt(620, 427), tile->ColorAt((620 - 31) % 160, 427 % 144));
+  int black = 0;
+  const Rect picture{84 + 31, 86, 569, 428};
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      if (!picture.Contains({x, y})) black += host_.Screen().ColorAt(x, y) == Rgb{};
+    }
+  }
+  EXPECT_EQ(black, 0) << "nothing around the picture is left black";
   host_.SaveBmp(host_.WorkDir() + "/front.bmp");
+}
+
+// Every line of every tip, measured in the tip font, leaves a margin inside the black band, and
+// drawn, none of its ink reaches beyond the band: the slant of the last letter included.
+TEST_F(FrontScreenTest, EveryTipFitsInsideTheTipBox) {
+  const Rect band = front::kTipEraseRect;
+  constexpr int kMargin = 8;
+  const FrontScreen front;
+  const Font& font = front.TipFont();
+  for (const Tip& tip : kTipTable) {
+    for (const char* line : tip) {
+      const int width = font.TextWidth(line);
+      EXPECT_GE(front::TipLineLeft(width), band.left + kMargin) << line;
+      EXPECT_LE(front::TipLineLeft(width) + width, band.Right() - kMargin) << line;
+    }
+  }
+  // The band, its frame and the "next tip" sign lie inside the picture, the sign below the frame.
+  const Rect picture{front::kPictureOrigin.x, front::kPictureOrigin.y, front::kPictureSize.width,
+                     front::kPictureSize.height};
+  const Rect box = front::kTipBox;
+  EXPECT_TRUE(picture.Contains({box.left, box.top}) && picture.Contains({box.Right() - 1, box.Bottom() - 1}));
+  const HitBox nextTip = front::kSpots[6].area;
+  EXPECT_TRUE(picture.Contains({nextTip.x1, nextTip.y1}) && picture.Contains({nextTip.x2, nextTip.y2}));
+  EXPECT_GT(nextTip.y1, box.Bottom());
+
+  const Bitmap before = host_.Screen();
+  const auto inMargin = [&](int x, int y) {
+    return x < band.left + 2 || x >= band.Right() - 2 || y < band.top + 2 || y >= band.Bottom() - 2;
+  };
+  for (int k = 1; k <= kTipCount; ++k) {
+    host_.Click(545, 410);  // next tip
+    for (int y = 0; y < 428; ++y) {
+      for (int x = 0; x < 632; ++x) {
+        const bool inBand = band.Contains({x, y});
+        if (inBand && !inMargin(x, y)) continue;
+        ASSERT_EQ(host_.PixelAt(x, y), before.ColorAt(x + 84, y + 86))
+            << "tip " << window_->Prefs.TipIndex << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(FrontScreenTest, NextTipOnTheEdgesOfItsSpotAndWrapping) {
@@ -56,7 +108,7 @@ TEST_F(FrontScreenTest, NextTipOnTheEdgesOfItsSpotAndWrapping) {
   EXPECT_EQ(window_->Prefs.TipIndex, 6);
   const auto fills = host_.DrawsOf(DrawRecord::Kind::Fill);
   ASSERT_FALSE(fills.empty());
-  EXPECT_EQ(fills.back().target, (Rect{231, 290, 391, 110})) << "the old tip is cleared first";
+  EXPECT_EQ(fills.back().target, (Rect{190, 290, 396, 100})) << "the old tip is cleared first";
   window_->Prefs.TipIndex = 10;
   host_.Click(550, 410);
   EXPECT_EQ(window_->Prefs.TipIndex, 1);

@@ -55,6 +55,39 @@ TEST_F(ShellTest, FirstRunWithTypedNames) {
   EXPECT_EQ(NameText(window_->Prefs.CoinTallies[1].name), "BOB");
 }
 
+// The first start asks for the names over the front picture, with the wall around it: the
+// drawn dialog's window is painted behind it before the player types.
+TEST_F(ShellTest, TheFirstRunNamesDialogStandsOverTheFrontPicture) {
+  host_.UseRealModals();
+  const auto picture = Bitmap::Load("BITMAP_216");
+  const auto tile = Bitmap::Load("BITMAP_218");
+  ASSERT_TRUE(picture && tile);
+  bool looked = false;
+  host_.Platform().SetIdleHook([&] {
+    if (looked) return;
+    looked = true;
+    // 800 x 600: the play area at (84, 86), the picture 31 further right. The 10,000 picture
+    // and the tip box's corner are clear of the dialog in the middle.
+    const Bitmap& screen = host_.Screen();
+    for (const Point p : {Point{60, 40}, Point{120, 100}, Point{160, 420}}) {
+      EXPECT_EQ(screen.ColorAt(84 + 31 + p.x, 86 + p.y), picture->ColorAt(p.x, p.y)) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(screen.ColorAt(0, 0), tile->ColorAt(45, 58)) << "the wall, not black";
+    // The tip this start shows once the names are in.
+    const auto texts = host_.DrawsOf(DrawRecord::Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, "Try the Gremlin in Shut The Box, and");
+    host_.UseRealModals(false);
+    host_.Post({.kind = Message::Kind::KeyDown, .key = Key::Enter});  // OK, names left empty
+  });
+  host_.AnswerMessageBox(MessageBoxAnswer::No);  // no music file here
+  Start();
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(NameText(window_->Prefs.Player1Name), "PLAYERA");
+  EXPECT_EQ(window_->Prefs.TipIndex, 2);
+  EXPECT_EQ(host_.AnswersLeft(), 0u);
+}
+
 // Each kind of file, and whether the setup runs and what it says first.
 TEST_F(ShellTest, PreferencesFilesOfEverySize) {
   struct Case {

@@ -35,7 +35,7 @@ TEST_F(TenThouTest, AnExactClientAreaDrawsNoTiles) {
 }
 
 // A repaint mid-turn shows the dice on the table, both scores and the arrow at the player to
-// move; the dice set aside stay away and a panel other than the opening one is not drawn again.
+// move; the dice set aside stay away, and the panel in force is drawn again over everything.
 TEST_F(TenThouTest, ARepaintInTheMiddleOfATurn) {
   StartGame();
   Roll({1, 5, 2, 3, 4, 6});
@@ -47,7 +47,8 @@ TEST_F(TenThouTest, ARepaintInTheMiddleOfATurn) {
   ClearRecords();
   game->Paint();
   const std::vector<std::string> pictures = PicturesDrawn();
-  EXPECT_THAT(pictures, Not(Contains("BITMAP_142")));
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_EQ(pictures.back(), "BITMAP_142");
   EXPECT_THAT(pictures, Contains("BITMAP_115"));
   for (int die = 1; die <= 6; ++die)
     EXPECT_THAT(pictures, Contains("BITMAP_" + std::to_string(78 + 4 * die)));

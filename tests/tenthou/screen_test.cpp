@@ -189,19 +189,16 @@ TEST_F(TenThouScreenTest, SideControlsComeAfterThePanesAndOnlyWithoutAPanel) {
   ASSERT_EQ(host_.HelpRequests().size(), 1u);
 }
 
-TEST_F(TenThouScreenTest, AnAnnouncedPanelSurvivesNoRepaintButTheOpeningDoes) {
-  host_.Resize(900, 700);
-  EXPECT_TRUE(Game().PanelShown);
-  EXPECT_TRUE(Game().OpeningOptionsLive);
+TEST_F(TenThouScreenTest, ARepaintDrawsThePanelInForceAgainAndItTakesTheNextKey) {
   host_.Key(U'x');
   PlayAndRoll({2, 2, 2, 2, 3, 4});
   ASSERT_TRUE(Game().DisasterPending);
   host_.Platform().ClearRecords();
   host_.Resize(800, 600);
-  // The board is drawn again without the disaster panel, which still takes the next key.
-  EXPECT_THAT(PicturesDrawn(), ::testing::Not(Contains("BITMAP_142")));
+  EXPECT_THAT(PicturesDrawn(), Contains("BITMAP_142"));
   EXPECT_TRUE(Game().PanelShown);
   host_.Key(U'x');
+  EXPECT_FALSE(Game().PanelShown);
   EXPECT_EQ(Game().Current(), 2);
 }
 

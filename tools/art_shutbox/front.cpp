@@ -1,5 +1,6 @@
 #include "tools/art_shutbox/front.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -31,12 +32,41 @@ Rect SpotRect(front::FrontAction action) {
   return front::SpotInPicture(SpotFor(action));
 }
 
+// A play-area rectangle in the picture's own coordinates.
+Rect InPicture(Rect r) {
+  return {r.left - front::kPictureOrigin.x, r.top - front::kPictureOrigin.y, r.width, r.height};
+}
+
 // The tip band inside the picture: the window fills it black before every new tip, so
 // the picture keeps it black too.
 Rect TipBand() {
-  const Rect erase = front::kTipEraseRect;
-  const int left = erase.left - front::kPictureOrigin.x;
-  return {left, erase.top, kSize.width - left, erase.height};
+  return InPicture(front::kTipEraseRect);
+}
+
+// The wall's stone and its courses: 36 high, blocks of 80 with every other course shifted by
+// half a block, so that the window's tile (drawn from the picture's corner) goes on with them.
+constexpr int kCourseHeight = 36;
+constexpr int kBlockWidth = 80;
+constexpr gfx::StoneStyle kWallStone = {
+    .light = Rgb(70, 72, 92), .dark = Rgb(30, 30, 44), .scale = 30, .seed = 211};
+
+// Whether a point of the wall is mortar: a course's top two rows, or a joint two wide between
+// blocks. Worked out from the position alone, so the tile's joints run on across its edges.
+bool IsMortar(int x, int y) {
+  const auto floorMod = [](int v, int m) { return ((v % m) + m) % m; };
+  const int course = (y - floorMod(y, kCourseHeight)) / kCourseHeight;
+  if (floorMod(y, kCourseHeight) < 2) return true;
+  const int offset = floorMod(course, 2) == 0 ? 0 : kBlockWidth / 2;
+  return floorMod(x - offset, kBlockWidth) < 2;
+}
+
+// Dark mortar, with a faint light on the stone's edge below and right of it.
+void DrawJoints(Canvas& c) {
+  c.Apply([](int x, int y, Color stone) {
+    if (IsMortar(x, y)) stone = Over(stone, Rgb(14, 14, 22, 0.8f));
+    if (IsMortar(x - 1, y - 1)) stone = Over(stone, Rgb(120, 120, 150, 0.18f));
+    return stone;
+  });
 }
 
 gfx::Paint GoldPaint(RectF r) {
@@ -56,17 +86,40 @@ void DrawCentredText(Canvas& c, const gfx::Font& font, const std::string& text, 
 
 // ---- the room ----------------------------------------------------------------------------
 
+// The tall candle at the right, in a brass holder that stands on the tip frame.
+constexpr double kCandleX = 515, kCandleTop = 192, kCandleDish = 279;
+
+// Its light on the wall.
+void DrawCandleLight(Canvas& c) {
+  c.Fill(Mask(kSize, 1.0f),
+         gfx::RadialGradient({kCandleX, kCandleTop - 14}, 150,
+                             {{0.0f, Rgb(255, 190, 100, 0.35f)}, {1.0f, Rgb(0, 0, 0, 0.0f)}}));
+}
+
+// The stone of the wall, in the period of the window's tile, so that the two are one wall.
+gfx::Paint WallStone() {
+  gfx::StoneStyle stone = kWallStone;
+  stone.periodX = front::kTileSize.width;
+  stone.periodY = front::kTileSize.height;
+  return gfx::StonePaint(stone);
+}
+
+// Towards its edges the lit wall of the picture goes over into the wall of the window's tiles,
+// laid from the picture's corner: at the edge itself the two are the same.
+void FadeIntoTheTiles(Canvas& c) {
+  constexpr int kFade = 40;
+  const Canvas tile = DrawFrontTile();
+  c.Apply([&](int x, int y, Color lit) {
+    const int edge = std::min({x, y, kSize.width - 1 - x, kSize.height - 1 - y});
+    if (edge >= kFade) return lit;
+    const float t = static_cast<float>(edge) / kFade;
+    return Mix(tile.At(x % tile.Width(), y % tile.Height()), lit, t * t * (3 - 2 * t));
+  });
+}
+
 void DrawWall(Canvas& c) {
-  c.FillAll(gfx::StonePaint({.light = Rgb(70, 72, 92), .dark = Rgb(30, 30, 44), .scale = 30, .seed = 211}));
-  // Courses of stone: mortar lines, every other row offset by half a block.
-  for (int row = 0; row * 36 < kSize.height; ++row) {
-    const double y = row * 36.0;
-    Mask joint = gfx::RectMask(kSize, {0, y, double(kSize.width), 2});
-    const double offset = row % 2 == 0 ? 0 : 40;
-    for (double x = offset; x < kSize.width; x += 80) joint.Unite(gfx::RectMask(kSize, {x, y, 2, 36}));
-    c.Fill(joint, Rgb(14, 14, 22, 0.8f));
-    c.Fill(joint.Shifted(1, 1), Rgb(120, 120, 150, 0.18f));
-  }
+  c.FillAll(WallStone());
+  DrawJoints(c);
   // Warm light from the candle by the title, the rest of the room in shadow.
   c.Fill(Mask(kSize, 1.0f), gfx::EllipticalGradient({380, 120}, 330, 260,
                                                     {{0.0f, Rgb(255, 180, 90, 0.30f)},
@@ -75,6 +128,8 @@ void DrawWall(Canvas& c) {
   c.Fill(Mask(kSize, 1.0f),
          gfx::EllipticalGradient({300, 180}, 420, 320,
                                  {{0.55f, Rgb(0, 0, 0, 0.0f)}, {1.0f, Rgb(0, 0, 0, 0.5f)}}));
+  DrawCandleLight(c);
+  FadeIntoTheTiles(c);
 }
 
 // The dark oak column that holds the three game pictures.
@@ -287,12 +342,9 @@ void DrawTitle(Canvas& c) {
                   Rgb(0, 0, 0, 0.8f));
 }
 
-// A tall candle in a brass holder, lighting the wall at the right.
+// The candle in its holder, and its flame.
 void DrawCandle(Canvas& c) {
-  const double cx = 515, top = 192, dish = 279;  // the holder stands on the tip frame
-  c.Fill(Mask(kSize, 1.0f),
-         gfx::RadialGradient({cx, top - 14}, 150,
-                             {{0.0f, Rgb(255, 190, 100, 0.35f)}, {1.0f, Rgb(0, 0, 0, 0.0f)}}));
+  const double cx = kCandleX, top = kCandleTop, dish = kCandleDish;
   const Mask holder = gfx::EllipseMask(kSize, {cx, dish}, 24, 6);
   gfx::DropShadow(c, holder, 3, 4, 5, Rgb(0, 0, 0, 0.6f));
   c.Fill(holder, GoldPaint({cx - 24, dish - 6, 48, 12}));
@@ -313,7 +365,8 @@ void DrawCandle(Canvas& c) {
   c.Fill(gfx::EllipseMask(kSize, {cx + 0.5, top - 9}, 2.6, 5.5), Rgb(255, 255, 230));
 }
 
-// A wooden sign hanging from two brass chains, with gilt letters.
+// A wooden sign with gilt letters, hanging from two brass chains; without chains it stands low
+// by the picture's edge and casts a short shadow that stays inside the picture.
 void DrawSign(Canvas& c, Rect spot, const std::string& text, const gfx::Font& font, bool chains = true) {
   const RectF r = ToRectF(spot);
   for (const double cx : {r.x + 10, r.x + r.w - 10}) {
@@ -323,7 +376,11 @@ void DrawSign(Canvas& c, Rect spot, const std::string& text, const gfx::Font& fo
     }
   }
   const Mask board = gfx::RoundRectMask(kSize, r, 6);
-  gfx::DropShadow(c, board, 4, 5, 6, Rgb(0, 0, 0, 0.75f));
+  if (chains) {
+    gfx::DropShadow(c, board, 4, 5, 6, Rgb(0, 0, 0, 0.75f));
+  } else {
+    gfx::DropShadow(c, board, 2, 2, 3, Rgb(0, 0, 0, 0.75f));
+  }
   c.Fill(board, gfx::WoodPaint({.light = Rgb(120, 74, 40),
                                 .dark = Rgb(72, 40, 20),
                                 .ringSpacing = 5,
@@ -339,7 +396,7 @@ void DrawSign(Canvas& c, Rect spot, const std::string& text, const gfx::Font& fo
 
 void DrawTipBand(Canvas& c) {
   const Rect band = TipBand();
-  const RectF border{band.left - 4.0, band.top - 4.0, band.width + 10.0, band.height + 8.0};
+  const RectF border = ToRectF(InPicture(front::kTipBox));
   const Mask outer = gfx::RoundRectMask(kSize, border, 5);
   gfx::DropShadow(c, outer, 3, 4, 6, Rgb(0, 0, 0, 0.7f));
   c.Fill(outer, GoldPaint(border));
@@ -371,6 +428,16 @@ Canvas DrawFront() {
   DrawSign(c, SpotRect(FrontAction::About), "About", signFont);
   DrawTipBand(c);
   DrawSign(c, SpotRect(FrontAction::NextTip), "Next tip", gfx::Font(gfx::FontFace::SerifBold, 14), false);
+  return c;
+}
+
+Canvas DrawFrontTile() {
+  const Size size = front::kTileSize;
+  Canvas c(size, Rgb(0, 0, 0));
+  c.FillAll(WallStone());
+  DrawJoints(c);
+  // The room beyond the picture lies in the shadow that darkens the picture's edges.
+  c.Fill(Mask(size, 1.0f), Rgb(0, 0, 0, 0.45f));
   return c;
 }
 

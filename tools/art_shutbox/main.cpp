@@ -36,9 +36,11 @@ bool WriteShutBox(const std::string& folder) {
 
 bool WriteFront(const std::string& folder) {
   const gfx::Canvas front = DrawFront();
+  const gfx::Canvas tile = DrawFrontTile();
   bool ok = gfx::WriteBmp24(PicturePath(folder, front::kPicture), front);
+  ok = gfx::WriteBmp24(PicturePath(folder, front::kTilePicture), tile) && ok;
   // Likewise the tip's colour.
-  std::vector<gfx::Rgb8> palette = gfx::PaletteFor(front, 255);
+  std::vector<gfx::Rgb8> palette = gfx::PaletteFor({&front, &tile}, 255);
   palette.push_back({front::kTipRed, front::kTipGreen, front::kTipBlue});
   ok = gfx::WritePaletteSource(PicturePath(folder, front::kPalettePicture), palette) && ok;
   ok = gfx::WriteBmp32(folder + "/IDI_ICON1.bmp", DrawIcon()) && ok;

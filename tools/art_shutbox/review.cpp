@@ -137,7 +137,13 @@ Canvas AllFaces(const ShutBoxArt& art) {
 }
 
 Canvas FrontWithTip(std::string_view line1, std::string_view line2, std::string_view line3) {
+  // The play area as the window shows it: the wall tiles from the picture's corner, the picture.
   Canvas screen(sb::kBoardSize, gfx::Rgb(0, 0, 0));
+  const Canvas tile = DrawFrontTile();
+  for (int y = 0; y < screen.Height(); y += tile.Height()) {
+    for (int x = front::kPictureOrigin.x - tile.Width(); x < screen.Width(); x += tile.Width())
+      screen.Blit(tile, x, y);
+  }
   screen.Blit(DrawFront(), front::kPictureOrigin.x, front::kPictureOrigin.y);
   const gfx::Font tipFont = gfx::Font::WithCellHeight(gfx::FontFace::SerifBoldItalic, front::kTipFontHeight);
   const std::string_view lines[] = {line1, line2, line3};
