@@ -2,7 +2,6 @@
 // a resize: a panel still waiting for its answer never vanishes from under the next click.
 #include <functional>
 
-#include "app/score_tables.h"
 #include "games/pokerdice/pokerdice_game.h"
 #include "games/pokerdice/pokerdice_geometry.h"
 #include "games/shutbox/shutbox_game.h"
@@ -11,6 +10,7 @@
 #include "games/tenthou/tenthou_geometry.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "shell/score_tables.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {
