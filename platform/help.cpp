@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -134,6 +135,8 @@ bool StartDetached(const std::string& program, const std::string& argument) {
     const pid_t grandchild = fork();
     if (grandchild == 0) {
       setsid();
+      // We ignore SIGPIPE; the opener and the browser it starts expect the default.
+      signal(SIGPIPE, SIG_DFL);
       execv(argv[0], argv);
       _exit(127);
     }
