@@ -124,6 +124,7 @@ std::uint32_t SoundFontFile::Open(const std::string& path) {
     return kMusicBadSoundFont;
   }
   fd_ = fd;
+  path_ = path;
   return kMusicOk;
 }
 
@@ -133,7 +134,10 @@ void SoundFontFile::Close() {
 }
 
 std::string SoundFontFile::Name() const {
-  return fd_ < 0 ? std::string() : "/proc/self/fd/" + std::to_string(fd_);
+  if (fd_ < 0) return {};
+  // Without /proc (a chroot that lacks it) the file is read by its own name after all.
+  const std::string held = "/proc/self/fd/" + std::to_string(fd_);
+  return ::access(held.c_str(), R_OK) == 0 ? held : path_;
 }
 
 bool SynthesiserLogLimit::Allow(std::uint64_t nowMs, std::uint64_t& dropped) {

@@ -42,6 +42,7 @@ class SoundFontFile {
 
  private:
   int fd_ = -1;
+  std::string path_;
 };
 
 // What the synthesiser says (its warnings, errors and panics) goes to standard error as
