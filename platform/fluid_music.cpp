@@ -282,6 +282,7 @@ std::uint32_t FluidMusic::StartLoaded() {
   }
   playing_ = true;
   sounding_ = false;
+  toldDropped_ = false;
   return kMusicOk;
 }
 
@@ -340,9 +341,14 @@ int FluidMusic::Forward(void* data, fluid_midi_event_t* event) {
   const bool noteOn = type == 0x90 && fluid_midi_event_get_velocity(event) > 0;
   const bool noteOff = type == 0x80 || (type == 0x90 && !noteOn);
   // A note's end always passes: dropping one would leave its note sounding.
-  if (noteOn && ++self->notesThisBuffer_ > kMostNotesPerBuffer) return FLUID_OK;
-  if (!noteOn && !noteOff && ++self->eventsThisBuffer_ > kMostEventsPerBuffer) return FLUID_OK;
-  return fluid_synth_handle_midi_event(self->synth_, event);
+  const bool dropped = (noteOn && ++self->notesThisBuffer_ > kMostNotesPerBuffer) ||
+                       (!noteOn && !noteOff && ++self->eventsThisBuffer_ > kMostEventsPerBuffer);
+  if (!dropped) return fluid_synth_handle_midi_event(self->synth_, event);
+  if (!self->toldDropped_) {
+    self->toldDropped_ = true;
+    fluid_log(FLUID_WARN, "the piece asks more at once than the synthesiser can play; the rest is left out");
+  }
+  return FLUID_OK;
 }
 
 void FluidMusic::Mix(void* self, std::uint8_t* stream, int length) {

@@ -78,8 +78,9 @@ void RouteSynthesiserLog();
 // A piece can ask more than the synthesiser can give in the time of one buffer (a chord of a
 // thousand notes, a million events at the same tick): each buffer starts at most
 // kMostNotesPerBuffer notes and passes at most kMostEventsPerBuffer other events besides the
-// notes' ends; the rest is dropped. So one buffer's work is bounded whatever the file, and so is
-// the wait for it when the music stops or the program ends.
+// notes' ends; the rest is dropped, and the first drop of a play is told in the synthesiser's log.
+// So one buffer's work is bounded whatever the file, and so is the wait for it when the music stops
+// or the program ends.
 //
 // A soundfont that the synthesiser cannot load after all is told by the play's notification with
 // kMusicNotifyFailure (or at once, when no play was asked yet): the next Play answers
@@ -136,7 +137,8 @@ class FluidMusic : public MusicDevice {
   bool playWanted_ = false;
   int notesThisBuffer_ = 0;
   int eventsThisBuffer_ = 0;
-  bool playing_ = false;  // a play that has not yet ended, been stopped or closed
+  bool toldDropped_ = false;  // this play has said that it leaves events out
+  bool playing_ = false;      // a play that has not yet ended, been stopped or closed
   std::atomic<bool> sounding_{false};
   std::vector<std::int16_t> stereo_;  // a render for a device that is not stereo
 };

@@ -2,8 +2,8 @@
 # The real program playing pieces that ask more than the synthesiser can give, made here:
 #   dense    nearly the most events a piece may hold (250,000), every note at the first tick
 #   chords   chords of 400 notes, a beat apart, for as long as it plays (190 KB)
-# For each: wait until the synthesiser complains (its lines reach standard error through the
-# program's limit), let it play PLAY_S seconds (default 3), then SIGTERM. It must end within LIMIT_MS
+# For each: wait until the program says it leaves notes out (the synthesiser's lines reach standard
+# error through the program's limit), let it play PLAY_S seconds (default 3), then SIGTERM. It must end within LIMIT_MS
 # (default 5000: it takes well under half a second, but a sanitized build on a loaded machine is
 # slow to end at all) with status 0, and standard error must stay small (the limit lets a burst of
 # ten lines through, then two a second). Prints the processor time, peak memory and bytes written.
@@ -41,8 +41,12 @@ for piece in dense chords; do
   : > err.txt
   start_dakto "$program" 2>err.txt || exit 1
   started=$(now_ms)
-  until grep -q "Dakto: music:" err.txt || (( $(now_ms) - started > 30000 )); do sleep 0.1; done
-  grep -q "Dakto: music:" err.txt || { echo "$piece: the synthesiser never spoke" >&2; failed=1; }
+  until grep -q "left out" err.txt || (( $(now_ms) - started > 30000 )); do sleep 0.1; done
+  grep -q "left out" err.txt || {
+    echo "$piece: never said that it leaves notes out; standard error:" >&2
+    tail -5 err.txt >&2
+    failed=1
+  }
   before=$(ticks "$PROGRAM_PID")
   sleep "$play_s"
   busy=$(( ($(ticks "$PROGRAM_PID") - before) * 1000 / $(getconf CLK_TCK) ))
