@@ -1,6 +1,5 @@
 #include "media/sound_bank.h"
 
-#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 
@@ -12,7 +11,7 @@ SoundBank::SoundBank(Platform& platform, const std::uint8_t& soundEffectsOn)
 void SoundBank::LoadSoundBank(std::span<const std::string_view> files) {
   for (std::string_view file : files) {
     Slot slot{std::string(file), {}};
-    if (auto bytes = ReadWholeFile(slot.name)) slot.wave = std::move(*bytes);
+    if (auto bytes = ReadSoundEffectFile(slot.name)) slot.wave = std::move(*bytes);
     slots_.push_back(std::move(slot));
   }
 }

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -152,6 +153,8 @@ DetachedStart StartDetached(Platform& platform, const std::string& program, cons
       const pid_t opener = fork();
       if (opener == 0) {
         setsid();
+        // We ignore SIGPIPE; the opener and the browser it starts expect the default.
+        signal(SIGPIPE, SIG_DFL);
         execv(argv[0], argv);
         _exit(127);
       }

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 
 #include "platform/audio.h"
@@ -30,6 +34,7 @@ struct WaveShape {
   std::uint32_t blockAlign = 0;      // bytes a frame takes, as the header says; 0 when absent
   std::uint64_t claimedBytes = 0;    // the data chunk's size as its header gives it
   std::uint64_t availableBytes = 0;  // as much of it as the file holds
+  std::uint64_t dataAt = 0;          // where the data chunk's samples begin
 };
 
 WaveShape ReadWaveShape(std::span<const std::uint8_t> wave) {
@@ -56,6 +61,7 @@ WaveShape ReadWaveShape(std::span<const std::uint8_t> wave) {
       shape.readable = haveFormat;
       shape.claimedBytes = size;
       shape.availableBytes = std::min<std::uint64_t>(size, wave.size() - at - 8);
+      shape.dataAt = at + 8;
       return shape;
     }
     // 64-bit, so that no chunk size can wrap the step to nothing: every step moves on.
@@ -80,13 +86,53 @@ std::uint64_t LongestPlayMs(const WaveShape& shape) {
   return std::max(byFrames, byRate);
 }
 
-}  // namespace
-
-bool IsPlayableSoundEffect(std::span<const std::uint8_t> wave) {
-  const WaveShape shape = ReadWaveShape(wave);
+bool IsPlayable(const WaveShape& shape) {
   if (shape.claimedBytes > kMaxSoundEffectBytes || shape.availableBytes > kMaxSoundEffectBytes) return false;
   const std::uint64_t longest = LongestPlayMs(shape);
   return longest > 0 && longest <= kMaxSoundEffectMs;
+}
+
+// Reads `bytes.size()` bytes at `at`, going on after an interrupted read; how many it got.
+std::size_t ReadAt(int fd, std::uint64_t at, std::span<std::uint8_t> bytes) {
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(at + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+}  // namespace
+
+bool IsPlayableSoundEffect(std::span<const std::uint8_t> wave) {
+  return IsPlayable(ReadWaveShape(wave));
+}
+
+std::optional<std::vector<std::uint8_t>> ReadSoundEffectFile(const std::string& path) {
+  // Non-blocking, and only a regular file: a FIFO or a device under the name holds nothing up.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> result;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(size, kMaxWaveHeadBytes)));
+    bytes.resize(ReadAt(fd, 0, bytes));
+    // The sound as the whole file would give it: the data as far as the file holds it.
+    WaveShape shape = ReadWaveShape(bytes);
+    if (shape.readable) shape.availableBytes = std::min(shape.claimedBytes, size - shape.dataAt);
+    if (shape.readable && IsPlayable(shape)) {
+      const std::uint64_t end = shape.dataAt + shape.availableBytes;
+      const std::size_t had = bytes.size();
+      bytes.resize(static_cast<std::size_t>(end));
+      if (end > had) bytes.resize(had + ReadAt(fd, had, std::span(bytes).subspan(had)));
+      result = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return result;
 }
 
 std::uint32_t SoundEffectDurationMs(std::span<const std::uint8_t> wave) {

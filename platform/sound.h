@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -40,6 +42,14 @@ inline constexpr std::uint64_t kMaxSoundEffectBytes = 16u << 20;
 bool IsPlayableSoundEffect(std::span<const std::uint8_t> wave);
 // How long a sound effect plays: WaveDurationMs, or 0 for one that is refused.
 std::uint32_t SoundEffectDurationMs(std::span<const std::uint8_t> wave);
+
+// A wave file's chunks before its sound data must lie within this much of its start.
+inline constexpr std::uint64_t kMaxWaveHeadBytes = 64u << 10;
+// Reads a wave file for a sound effect, no more of it than could ever play: its head, then the
+// chunks up to the end of its sound data (what follows is never read). A file whose head shows a
+// sound that would be refused (IsPlayableSoundEffect), or that is not a regular file (a FIFO is
+// never waited on), gives nothing, as a missing one does.
+std::optional<std::vector<std::uint8_t>> ReadSoundEffectFile(const std::string& path);
 
 // The real player, over SDL2_mixer on one channel.
 class MixerSound : public SoundPlayer {

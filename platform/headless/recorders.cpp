@@ -1,6 +1,6 @@
 #include "platform/headless/recorders.h"
 
-#include <fstream>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 
@@ -25,14 +25,10 @@ void RecordingSound::PlayAndWait(std::span<const std::uint8_t> wave, std::string
 
 std::uint32_t RecordingMusic::Open(const std::string& path) {
   open_ = playing_ = false;
-  std::uint32_t result = kMusicOk;
-  if (!std::ifstream(path)) {
-    result = kMusicFileNotFound;
-  } else if (!LooksLikeMidi(path)) {
-    result = kMusicNotMidi;
-  } else if (failOpen_ != 0) {
-    result = failOpen_;
-  }
+  // The file is read and checked as the real sequencer does.
+  std::vector<std::uint8_t> bytes;
+  std::uint32_t result = ReadMusicFile(path, bytes);
+  if (result == kMusicOk && failOpen_ != 0) result = failOpen_;
   failOpen_ = 0;
   open_ = result == kMusicOk;
   records_.push_back({MusicRecord::Kind::Open, path, result});

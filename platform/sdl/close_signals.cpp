@@ -28,10 +28,15 @@ CloseSignals::CloseSignals() {
     // A signal ignored by whoever started us (nohup) stays ignored.
     if (previous_[i].sa_handler != SIG_IGN) sigaction(kCloseSignals[i], &action, nullptr);
   }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &previousPipe_);
 }
 
 CloseSignals::~CloseSignals() {
   for (int i = 0; i < 3; ++i) sigaction(kCloseSignals[i], &previous_[i], nullptr);
+  sigaction(SIGPIPE, &previousPipe_, nullptr);
 }
 
 bool CloseSignals::TakeArrival() {

@@ -9,6 +9,9 @@ namespace dakto {
 // arrival; the backend turns it into a close request the next time it looks at its events,
 // which it does at least every 50 ms, also in the middle of a wait.
 //
+// SIGPIPE is ignored meanwhile: a message written to a standard error whose reader has gone (a
+// terminal or a pipe closed under us) must fail quietly rather than end the program unsaved.
+//
 // Built before SDL starts, so that SDL leaves these signals to us; the handlers in place before
 // come back when it goes.
 class CloseSignals {
@@ -23,6 +26,7 @@ class CloseSignals {
 
  private:
   struct sigaction previous_[3];
+  struct sigaction previousPipe_;
 };
 
 }  // namespace dakto

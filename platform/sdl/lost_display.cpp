@@ -1,10 +1,7 @@
 #include "platform/sdl/lost_display.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/platform.h"
 
@@ -21,19 +18,18 @@ Platform* guarded = nullptr;
 XIOErrorHandler previousHandler = nullptr;
 
 int OnLostDisplay(Display* /*display*/) {
-  std::fputs("Dakto: the connection to the display is lost; saving and ending\n", stderr);
-  // Nothing here may touch the display again: the save writes a file and draws nothing.
+  // Nothing here may touch the display again: the save writes a file and draws nothing. It comes
+  // first: standard error may be a pipe whose reader went with the display.
   if (guarded != nullptr) guarded->SaveBeforeExit();
+  std::fputs("Dakto: the connection to the display is lost; saved and ending\n", stderr);
   std::_Exit(1);
 }
 
 }  // namespace
 
 LostDisplayGuard::LostDisplayGuard(Platform& platform) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
   guarded = &platform;
-  // SDL opened the display through the same libX11, so the handler is the one it uses.
+  // SDL opens the display through the same libX11, so the handler is the one it uses.
   previousHandler = XSetIOErrorHandler(OnLostDisplay);
   installed_ = true;
 }

@@ -7,9 +7,11 @@ class Platform;
 // When the connection to the X server breaks (the server ended, the desktop logged out), Xlib
 // calls its I/O error handler and then ends the process: control never comes back to the
 // message loop. While one of these lives, that handler first keeps what the platform's
-// SaveBeforeExit keeps, then ends the process with status 1, as Xlib would.
+// SaveBeforeExit keeps, then says so on standard error and ends the process with status 1, as
+// Xlib would.
 //
-// Does nothing unless SDL drives an X display. Build it after SDL's video has started.
+// Build it before SDL's video starts: the handler is Xlib's one for every connection, so a server
+// that ends while SDL is still opening its display is caught as well.
 class LostDisplayGuard {
  public:
   explicit LostDisplayGuard(Platform& platform);

@@ -63,6 +63,25 @@ Key KeyOf(SDL_Keycode code) {
   }
 }
 
+// Where no display can be reached, SDL falls back to drivers that show nothing (offscreen, dummy):
+// the program would wait unseen for a click that never comes. Those are for a player who names
+// one (SDL_VIDEODRIVER); otherwise the reason there is no window, or "" when there is a display.
+std::string NoDisplayReason() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return {};
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+    return {};
+  std::string displays;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    displays += std::string(displays.empty() ? "" : " or ") + name + "=" + value;
+  }
+  if (displays.empty()) return "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)";
+  return "no display answers at " + displays;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const char* caption, DisplaySetup display)
@@ -84,11 +103,16 @@ SdlPlatform::SdlPlatform(const char* caption, DisplaySetup display)
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // SIGTERM, SIGINT and SIGHUP are ours (CloseSignals): each becomes a close request at once.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  lostDisplay_ = std::make_unique<LostDisplayGuard>(*this);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return;
   }
-  lostDisplay_ = std::make_unique<LostDisplayGuard>(*this);
+  error_ = NoDisplayReason();
+  if (!error_.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
   musicEventType_ = SDL_RegisterEvents(1);
   if (musicEventType_ == static_cast<std::uint32_t>(-1)) musicEventType_ = 0;
   SDL_Rect usable{0, 0, 1024, 768};

@@ -6,6 +6,8 @@
 #   sighup       SIGHUP (the terminal is closed)         exit status 0
 #   closebox     the window's close box                  exit status 0
 #   lostdisplay  the X server goes away                  exit status 1
+#   lostdisplay_brokenpipe  the same, with standard error a pipe whose reader has gone first
+#                the message fails quietly: exit status 1, not SIGPIPE
 # The program must end within LIMIT_MS (default 5000: it takes well under half a second, but a
 # sanitized build on a loaded machine is slow to end at all) and leave dakto.prf saved with the
 # session's changes: the slower speed and the tip advanced at start.
@@ -26,7 +28,14 @@ write_zero_preferences 283 190  # StbDelay
 printf '\x05' | dd of=dakto.prf bs=1 seek=277 conv=notrunc status=none  # TipIndex
 printf '\x01' | dd of=dakto.prf bs=1 seek=276 conv=notrunc status=none  # SoundEffectsOn
 printf '\x01' | dd of=dakto.prf bs=1 seek=282 conv=notrunc status=none  # StbVsComputer
-start_dakto "$program" || exit 1
+if [ "$way" = lostdisplay_brokenpipe ]; then
+  mkfifo errors
+  cat errors >/dev/null &
+  reader=$!
+  start_dakto "$program" 2>errors || exit 1
+else
+  start_dakto "$program" || exit 1
+fi
 click_at 100 350 || exit 1  # the Shut The Box picture
 press_keys minus || exit 1  # slower: 190 becomes 200, handled before the close
 # The rest is still being handled when the close comes.
@@ -44,6 +53,12 @@ case "$way" in
     sent=$(now_ms)  # from the moment the server has it: starting the sender is no part of it
     ;;
   lostdisplay) kill -KILL "$XVFB_PID" ;;
+  lostdisplay_brokenpipe)
+    kill "$reader"
+    wait "$reader" 2>/dev/null
+    sent=$(now_ms)
+    kill -KILL "$XVFB_PID"
+    ;;
   *) echo "unknown way: $way" >&2; exit 2 ;;
 esac
 # A watchdog, so that a program that never ends fails the test instead of hanging it.
@@ -57,7 +72,7 @@ delay=$(od -An -td4 -j283 -N4 dakto.prf | tr -d ' ')
 tip=$(od -An -td4 -j277 -N4 dakto.prf | tr -d ' ')
 echo "$way: ended ${took} ms after the close with exit status $status; saved StbDelay $delay, TipIndex $tip"
 expected=0
-[ "$way" = lostdisplay ] && expected=1
+[[ "$way" = lostdisplay* ]] && expected=1
 [ "$status" -eq "$expected" ] || { echo "expected exit status $expected (137: it never ended)" >&2; exit 1; }
 [ "$delay" = "200" ] && [ "$tip" = "6" ] || { echo "the session's changes were not saved" >&2; exit 1; }
 (( took <= limit_ms )) || { echo "took longer than $limit_ms ms" >&2; exit 1; }

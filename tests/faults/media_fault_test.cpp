@@ -3,6 +3,7 @@
 // plays on with what it has.
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -194,6 +195,89 @@ TEST_P(BrokenWaveGameTest, TheGamePlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, BrokenWaveGameTest,
                          ::testing::Range(std::size_t{0}, BrokenWaves().size()));
+
+// Bytes this process has read from files so far, by the kernel's count.
+std::uint64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
+// A wave file of `size` bytes whose first `head` bytes are `wave` and the rest a hole: as big as
+// asked on the disk's word, nothing on the disk itself.
+void WriteSparse(const std::string& path, const Bytes8& wave, std::uint64_t size) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+  std::filesystem::resize_file(path, size);
+}
+
+// A sound is read no further than it could ever play: a file too big or too long for a sound
+// effect is left after its head, and a playable one is read to the end of its sound data, not
+// through what follows.
+TEST_F(ShellTest, OnlyWhatCouldPlayOfAWaveFileIsRead) {
+  const std::string dir = host_.WorkDir() + "/";
+  constexpr std::uint64_t kBig = 32u << 20;
+  const Bytes8 good = Wave(800);
+  const struct {
+    const char* name;
+    Bytes8 head;
+    std::uint64_t size;
+    std::size_t expected;  // bytes handed over; 0 for none
+  } cases[] = {
+      {"whole", good, good.size(), good.size()},
+      {"32 MB of sound data", Wave(0, kBig - 44), kBig, 0},
+      {"32 MB of sound data claimed in 1 KB", Wave(0, kBig - 44), 1024, 0},
+      {"31 seconds of sound", Wave(248'000), 44 + 248'000, 0},
+      {"a short sound, then 32 MB of another chunk",
+       [&] {
+         Bytes8 w = good;
+         for (char c : std::string("junk")) w.push_back(static_cast<std::uint8_t>(c));
+         PutLittle(w, static_cast<std::uint32_t>(kBig), 4);
+         return w;
+       }(),
+       kBig, good.size()},
+      {"sound data cut short", Prefix(good, 44 + 400), 44 + 400, 44 + 400},
+      {"not a wave", RandomBytes(100, 3), kBig, 0},
+  };
+  for (const auto& c : cases) {
+    WriteSparse(dir + "case.wav", c.head, c.size);
+    const std::uint64_t before = BytesReadSoFar();
+    const std::optional<Bytes8> read = ReadSoundEffectFile(dir + "case.wav");
+    const std::uint64_t readNow = BytesReadSoFar() - before;
+    EXPECT_EQ(read ? read->size() : 0u, c.expected) << c.name;
+    if (read && c.expected > 0) {
+      EXPECT_EQ(*read, Prefix(c.head, c.expected)) << c.name;
+    }
+    EXPECT_LE(readNow, std::max<std::uint64_t>(c.expected, kMaxWaveHeadBytes) + 4096) << c.name;
+  }
+  ASSERT_EQ(::mkfifo((dir + "fifo.wav").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadSoundEffectFile(dir + "fifo.wav"));
+  EXPECT_FALSE(ReadSoundEffectFile(dir + "none.wav"));
+
+  // Every wave of Shut The Box 32 MB (the mixer refuses such sounds): entering the game reads a
+  // few of their kilobytes, not half a gigabyte, and the game plays on in silence.
+  for (const char* name :
+       {"Dice1.wav", "Dice3.wav", "Dice4.wav", "closing2.wav", "creak.wav", "note1.wav", "note2.wav",
+        "note3.wav", "note4.wav", "note5.wav", "note6.wav", "note7.wav", "note8.wav", "laugh.wav"}) {
+    WriteSparse(dir + name, Wave(0, kBig - 44), kBig);
+  }
+  PreferencesBlock block = SettledPreferences();
+  block.StbShowWelcome = 0;
+  WritePreferences(block);
+  Start();
+  const std::uint64_t before = BytesReadSoFar();
+  host_.Click(100, 350);
+  ASSERT_NE(window_->Game, nullptr);
+  const std::uint64_t entering = BytesReadSoFar() - before;
+  EXPECT_LT(entering, 16u * kMaxWaveHeadBytes) << "entering the game read " << entering << " bytes";
+  host_.Click(shutbox::kDiceCupHit.x1 + 5, shutbox::kDiceCupHit.y1 + 5);
+  EXPECT_TRUE(host_.Modals().empty());
+  EXPECT_TRUE(host_.Close());
+}
 
 // The real player on SDL's silent driver: a broken wave starts nothing or plays what it has, and
 // a wait for it ends.

@@ -82,6 +82,21 @@ def midis():
     yield "junk_then_track", header() + b"XTrk" + bytes(4)
     yield "riff_rmid", b"RIFF" + struct.pack("<I", 30) + b"RMIDdata" + struct.pack("<I", 22) + header() + track(end)
     yield "mthd_only", b"MThd"
+    # Files whose header passes a glance but that the synthesiser's player refuses while playing.
+    yield "running_status_without_status", header() + track(b"\0\x3c\x40" + notes)
+    yield "running_status_after_meta", header() + track(b"\0\xff\x01\x01a\0\x3c\x40" + end)
+    yield "smpte_division", header(body=struct.pack(">HHH", 0, 1, 0xE728)) + track(notes)
+    yield "division_zero", header(body=struct.pack(">HHH", 0, 1, 0)) + track(notes)
+    yield "chunk_inside_chunk", header(body=struct.pack(">HHH", 1, 2, 96)) + track(notes) + b"XFIH" + struct.pack(">I", 4) + b"abcd" + track(notes)
+    yield "track_inside_track", header(body=struct.pack(">HHH", 1, 2, 96)) + track(b"\0\xff\x7f" + bytes([len(track(notes))]) + track(notes) + end)
+    yield "more_tracks_than_present", header(body=struct.pack(">HHH", 1, 3, 96)) + track(notes) + track(notes)
+    yield "tracks_255", header(body=struct.pack(">HHH", 1, 255, 96)) + track(end) * 255
+    yield "tempo_of_two_bytes", header() + track(b"\0\xff\x51\x02\x07\xa1" + notes)
+    yield "end_of_track_with_data", header() + track(b"\0\xff\x2f\x01\0")
+    yield "system_message", header() + track(b"\0\xf1\x10" + notes)
+    yield "delta_of_five_bytes", header() + track(b"\x81\x81\x81\x81\0\x90\x3c\x40" + end)
+    yield "event_past_track_end", header(body=struct.pack(">HHH", 1, 2, 96)) + b"MTrk" + struct.pack(">I", 2) + b"\0\x90\x3c\x40" + end + track(notes)
+    yield "chords_of_400", header() + track(b"".join(b"\0\x90" + bytes([16 + k % 96, 100]) for k in range(400)) + b"\x60\xb0\x7b\0" + end)
     yield "empty", b""
     yield "orlo_asset", (ASSETS / "orlo.mid").read_bytes()
 

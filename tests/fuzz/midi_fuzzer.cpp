@@ -1,10 +1,12 @@
-// The MIDI checks on their own: the input as the bytes of a music file, through the header and
-// track checks made before the file goes to the synthesiser, and as a file of its own, read the way
-// the sequencer reads the music the player chose.
+// The MIDI checks on their own: the input as the bytes of a music file, through the walk made before
+// the file goes to the synthesiser, and as a file of its own, read the way the sequencer reads the
+// music the player chose. A file the walk takes is then handed to the synthesiser's own player, on
+// a synthesiser of no soundfont and no device, which reads it whole at its first buffer.
 //
 // Stops when a file is taken that does not start with a header chunk of a size the synthesiser
-// reads, followed by a track chunk; when reading the file answers otherwise than its bytes, or
-// hands over other bytes; and on any sanitizer report.
+// reads, followed by a track chunk; when a file taken is one the synthesiser's player refuses (it
+// would fall silent and end the play at once, again and again); when reading the file answers
+// otherwise than its bytes, or hands over other bytes; and on any sanitizer report.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 #include "platform/music.h"
 #include "tests/fuzz/memory_file.h"
+#include "tests/music/synthesiser_probe.h"
 
 namespace {
 
@@ -43,14 +46,18 @@ bool StartsAsMidi(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace dakto;
   static fuzzing::MemoryFile file("music.mid");
-  const bool taken = LooksLikeMidi(std::span<const std::uint8_t>(data, size));
+  const std::uint32_t checked = CheckMidi(std::span<const std::uint8_t>(data, size));
+  const bool taken = checked == kMusicOk;
   if (taken && !StartsAsMidi(data, size)) Fail("a file that does not start as MIDI was taken");
+  if (taken && !testing::SynthesiserPlays(std::span<const std::uint8_t>(data, size)))
+    Fail("a file taken is one the synthesiser refuses");
 
   const std::string& path = file.Hold(data, size);
   if (CheckMusicFilePath(path) != kMusicOk) Fail("a small regular file was refused by its name");
   std::vector<std::uint8_t> bytes;
   const std::uint32_t result = ReadMusicFile(path, bytes);
-  if (result != (taken ? kMusicOk : kMusicNotMidi))
+  if (result != checked ||
+      (checked != kMusicOk && checked != kMusicNotMidi && checked != kMusicTooManyEvents))
     Fail("reading the file answered otherwise than its bytes");
   if (taken ? !std::equal(bytes.begin(), bytes.end(), data, data + size) : !bytes.empty()) {
     Fail("reading the file handed over other bytes");

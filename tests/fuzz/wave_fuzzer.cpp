@@ -2,18 +2,27 @@
 // what is read of its header before it reaches the mixer (its length, and whether it is a sound
 // effect we play at all), then, when it is one, through the mixer's own loader on a silent device.
 //
+// The input is also read as a file of its own, the way a game reads its waves (no further than
+// could ever play).
+//
 // Stops when a refused wave still has a sound-effect length; when an accepted one would play
 // longer than a sound effect may, or its header gives no length; when the mixer turns an accepted
-// wave into more sound than that length allows; and on any sanitizer report.
+// wave into more sound than that length allows; when reading the file hands over a refused wave,
+// other bytes than the file's first ones, or a sound that plays otherwise than the whole file, or
+// nothing of a playable file no longer than a wave's head; and on any sanitizer report.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/sound.h"
+#include "tests/fuzz/memory_file.h"
 
 namespace {
 
@@ -48,6 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint32_t length = WaveDurationMs(wave);
   const bool playable = IsPlayableSoundEffect(wave);
   const std::uint32_t effectLength = SoundEffectDurationMs(wave);
+
+  static fuzzing::MemoryFile file("sound.wav");
+  const std::optional<std::vector<std::uint8_t>> read = ReadSoundEffectFile(file.Hold(data, size));
+  if (read) {
+    if (!playable) Fail("a refused wave was read as a sound effect");
+    if (read->size() > size || !std::equal(read->begin(), read->end(), data))
+      Fail("reading handed over other bytes");
+    if (!IsPlayableSoundEffect(*read) || SoundEffectDurationMs(*read) != effectLength) {
+      Fail("what was read plays otherwise than the whole file");
+    }
+  } else if (playable && size <= kMaxWaveHeadBytes) {
+    Fail("a playable wave was not read");
+  }
+
   if (!playable) {
     if (effectLength != 0) Fail("a refused wave has a sound-effect length");
     return 0;

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "tests/music/odd_midi_files.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace dakto::testing {
@@ -98,6 +99,35 @@ TEST_F(MusicTest, AFileThatIsNotMidiShowsTheDeviceError) {
   EXPECT_FALSE(host_.Modals()[0].text.empty());
   EXPECT_EQ(window_->Prefs.MusicOn, 1) << "a device error leaves the switch as it was";
 }
+
+// Files whose header looks right but that the synthesiser would refuse while playing (it would
+// fall silent and end each play at once), and one of more events than a piece may hold: refused at
+// the open, told once, never played.
+std::vector<OddMidi> RefusedMusic() {
+  std::vector<OddMidi> files = MidiFilesTheSynthesiserRefuses();
+  files.push_back({"too many events", TooManyEvents(static_cast<int>(kMaxMusicEvents))});
+  return files;
+}
+
+class RefusedMusicTest : public MusicTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(RefusedMusicTest, IsAnErrorAtOpenNotALoop) {
+  const OddMidi odd = RefusedMusic()[GetParam()];
+  SCOPED_TRACE(odd.name);
+  host_.WriteFile("odd.mid", odd.bytes);
+  host_.AnswerMessageBox(MessageBoxAnswer::Ok);
+  StartWithMusic("odd.mid");
+  ASSERT_EQ(host_.Modals().size(), 1u);
+  EXPECT_EQ(host_.Modals()[0].caption, "MCI Error");
+  EXPECT_EQ(host_.Modals()[0].text,
+            MusicErrorText(odd.name == "too many events" ? kMusicTooManyEvents : kMusicNotMidi));
+  EXPECT_EQ(MusicKinds(), (std::vector<Kind>{Kind::Open})) << "nothing is played";
+  EXPECT_FALSE(window_->Music().MusicDeviceOpen());
+  EXPECT_FALSE(host_.FinishMusic()) << "no play to end, so none to start again";
+  EXPECT_EQ(host_.Modals().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OddFiles, RefusedMusicTest, ::testing::Range<std::size_t>(0, RefusedMusic().size()));
 
 TEST_F(MusicTest, ChoosingAFileAndCancellingGoesBackToTheStartupFile) {
   host_.WriteFile("orlo.mid", TinyMidi());

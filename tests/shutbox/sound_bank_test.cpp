@@ -1,4 +1,4 @@
-// The sound bank: files read whole at load, plays and stops guarded by the switch of the moment.
+// The sound bank: wave files read at load, plays and stops guarded by the switch of the moment.
 #include "media/sound_bank.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tests/host/test_host.h"
+#include "tests/modals/audio_fixtures.h"
 
 namespace dakto::testing {
 namespace {
@@ -16,9 +17,11 @@ using ::testing::ElementsAre;
 class SoundBankTest : public ::testing::Test {
  protected:
   SoundBankTest() {
-    host.WriteFile("one.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
-    host.WriteFile("two.wav", {'R', 'I', 'F', 'F', 4, 5});
-    static constexpr std::string_view kFiles[] = {"one.wav", "missing.wav", "two.wav"};
+    host.WriteFile("one.wav", ShortWave(10));
+    host.WriteFile("two.wav", ShortWave(20));
+    // Not a wave: refused at load, as silent as a missing file.
+    host.WriteFile("bad.wav", {'R', 'I', 'F', 'F', 4, 5});
+    static constexpr std::string_view kFiles[] = {"one.wav", "missing.wav", "two.wav", "bad.wav"};
     bank.LoadSoundBank(kFiles);
   }
   std::vector<SoundRecord> Records() { return host.Sounds(); }
@@ -29,11 +32,13 @@ class SoundBankTest : public ::testing::Test {
 };
 
 TEST_F(SoundBankTest, SlotsFollowTheListAndAMissingFileLeavesItsSlotEmpty) {
-  EXPECT_EQ(bank.SlotCount(), 3u);
+  EXPECT_EQ(bank.SlotCount(), 4u);
   EXPECT_TRUE(bank.IsLoaded(0));
   EXPECT_FALSE(bank.IsLoaded(1));
   EXPECT_TRUE(bank.IsLoaded(2));
+  EXPECT_FALSE(bank.IsLoaded(3));
   bank.PlaySoundEffect(1);
+  bank.PlaySoundEffect(3);
   bank.PlaySoundEffect(7);
   EXPECT_TRUE(Records().empty());
   bank.PlaySoundEffect(2);
