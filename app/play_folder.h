@@ -27,7 +27,8 @@ PlayFolderPlan PlanPlayFolder(const std::filesystem::path& start,
 bool PreparePlayFolder(const std::filesystem::path& folder, const std::filesystem::path& installed);
 
 // The installed sounds, music and help: share/dakto beside the program's bin folder, else the
-// folder the build was configured to install into; nothing when neither exists.
+// source tree's assets when the program runs from the build folder it was built in, else the
+// folder the build was configured to install into; nothing when none exists.
 std::optional<std::filesystem::path> InstalledDataFolder();
 
 // Plans, prepares and enters the play folder; returns the folder the program plays in.
