@@ -112,6 +112,7 @@ SdlPlatform::SdlPlatform(const char* caption, DisplaySetup display)
   }
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   wait_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  ApplyMinimumSize();
   Resized();
 }
 
@@ -236,7 +237,21 @@ void SdlPlatform::NextScale() {
   mode_ = NextScaleMode(mode_);
   remembered_.scale = mode_;
   RememberDisplay();
+  ApplyMinimumSize();
   Resized();
+}
+
+void SdlPlatform::ApplyMinimumSize() {
+  // SDL keeps no minimum for a full-screen window: it is set again on the way back.
+  if (window_ == nullptr || fullScreen_ || display_.playArea.width <= 0) return;
+  Size minimum = MinimumWindowSize(mode_, display_.playArea);
+  // Never more than the desktop offers: the window must still fit on a small screen.
+  SDL_Rect usable{0, 0, minimum.width, minimum.height};
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &usable) == 0) {
+    minimum = {std::min(minimum.width, usable.w), std::min(minimum.height, usable.h)};
+  }
+  // A smaller window grows to it at once.
+  SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
 }
 
 void SdlPlatform::ToggleFullScreen() {
@@ -244,7 +259,10 @@ void SdlPlatform::ToggleFullScreen() {
   if (SDL_SetWindowFullscreen(window_, fullScreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   fullScreen_ = !fullScreen_;
   // Back from full screen the window is maximised again, as it was shown.
-  if (!fullScreen_) SDL_MaximizeWindow(window_);
+  if (!fullScreen_) {
+    ApplyMinimumSize();
+    SDL_MaximizeWindow(window_);
+  }
   remembered_.fullScreen = fullScreen_;
   RememberDisplay();
   Resized();

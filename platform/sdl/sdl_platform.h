@@ -93,6 +93,8 @@ class SdlPlatform : public Platform {
   void Resized();
   Point ToLogical(int x, int y) const { return scale_.WindowToLogical({x, y}, windowSize_); }
   void RememberDisplay();
+  // Keeps the window from being made smaller than the mode can show the play area in.
+  void ApplyMinimumSize();
 
   // First of all, so that the signals are ours before SDL starts and stay ours to the end.
   CloseSignals closeSignals_;
