@@ -73,6 +73,25 @@ std::vector<DisplayScaler::Run> RunsOf(const std::vector<ScaleTap>& taps) {
 
 }  // namespace
 
+void PlaceMirrored(const Bitmap& from, Point offset, Bitmap& to) {
+  if (from.Width() <= 0 || from.Height() <= 0) return;
+  // The source index for target index t: mirrored about each edge, as often as it takes.
+  auto source = [](int t, int shift, int extent) {
+    const int period = 2 * extent;
+    int m = (t - shift) % period;
+    if (m < 0) m += period;
+    return m < extent ? m : period - 1 - m;
+  };
+  std::vector<int> columns(static_cast<std::size_t>(std::max(to.Width(), 0)));
+  for (int x = 0; x < to.Width(); ++x)
+    columns[static_cast<std::size_t>(x)] = source(x, offset.x, from.Width());
+  for (int y = 0; y < to.Height(); ++y) {
+    const std::uint32_t* in = from.Row(source(y, offset.y, from.Height()));
+    std::uint32_t* out = to.Row(y);
+    for (int x = 0; x < to.Width(); ++x) out[x] = in[columns[static_cast<std::size_t>(x)]];
+  }
+}
+
 void DisplayScaler::SetScale(const DisplayScale& scale) {
   scale_ = scale;
   const std::vector<ScaleTap> columns = scale.ColumnTaps();

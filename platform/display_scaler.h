@@ -26,6 +26,12 @@ struct RowBand {
   friend bool operator==(const RowBand&, const RowBand&) = default;
 };
 
+// Puts `from` into `to` with its pixel (0, 0) at `offset` (which may be negative): a picture kept
+// for a window of another size, centred there until the program draws it afresh. Whatever `from`
+// does not cover is filled with it mirrored at its edges, so a tiled background runs on instead
+// of leaving a black strip.
+void PlaceMirrored(const Bitmap& from, Point offset, Bitmap& to);
+
 class DisplayScaler {
  public:
   // A stretch of one physical row: `count` copies of logical pixel `source`, then, when `step`

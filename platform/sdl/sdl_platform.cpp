@@ -179,28 +179,64 @@ void SdlPlatform::Resized() {
     SDL_GetWindowSizeInPixels(window_, &physical.width, &physical.height);
   }
   const DisplayScale scale = DisplayScale::Choose(mode_, physical, display_.playArea);
-  if (scale.Physical() != scale_.Physical() || scale.Numerator() != scale_.Numerator() ||
-      scale.Denominator() != scale_.Denominator() || scale.Mode() != scale_.Mode()) {
-    scale_ = scale;
-    scaler_.SetScale(scale_);
-  }
   // SDL makes the surface afresh after a size change, even to the same size: draw it all again.
   scaler_.WriteAllNext();
   presentedVersion_ = ~std::uint64_t{0};
-  const Size logical = scale_.Logical();
+  const Size logical = scale.Logical();
+  if (logical != screen_.GetSize() && framesShown_ && !waitingForInput_) {
+    // A handler is running and draws for the area it started with: show its picture centred in
+    // the new one, where the play area will stay, at the new scale.
+    auto origin = [](Size area, Size play) {
+      return Point{(area.width - play.width) / 2, (area.height - play.height) / 2};
+    };
+    const Point from = origin(screen_.GetSize(), display_.playArea);
+    const Point to = origin(logical, display_.playArea);
+    held_ = true;
+    heldScale_ = scale;
+    heldOffset_ = {to.x - from.x, to.y - from.y};
+    heldFrame_.Resize(logical.width, logical.height);
+    scaler_.SetScale(heldScale_);
+    return;
+  }
+  held_ = false;
+  if (scale.Physical() != scaler_.Scale().Physical() || scale.Numerator() != scaler_.Scale().Numerator() ||
+      scale.Denominator() != scaler_.Scale().Denominator() || scale.Mode() != scaler_.Scale().Mode() ||
+      scale.Logical() != scaler_.Scale().Logical()) {
+    scaler_.SetScale(scale);
+  }
+  scale_ = scale;
   if (logical != screen_.GetSize()) {
     screen_.Resize(logical.width, logical.height);
     queue_.Post({.kind = Message::Kind::Size, .size = logical});
   }
 }
 
+void SdlPlatform::ApplyHeldSize() {
+  if (!held_) return;
+  held_ = false;
+  scale_ = heldScale_;
+  heldFrame_.Resize(0, 0);
+  scaler_.WriteAllNext();
+  presentedVersion_ = ~std::uint64_t{0};
+  const Size logical = scale_.Logical();
+  screen_.Resize(logical.width, logical.height);
+  queue_.Post({.kind = Message::Kind::Size, .size = logical});
+}
+
+Point SdlPlatform::ToLogical(int x, int y) const {
+  if (!held_) return scale_.WindowToLogical({x, y}, windowSize_);
+  // Input taken during the handler is handled before the new size: in the area it drew for.
+  const Point shown = heldScale_.WindowToLogical({x, y}, windowSize_);
+  return {shown.x - heldOffset_.x, shown.y - heldOffset_.y};
+}
+
 void SdlPlatform::Present() {
   if (!shown_ || window_ == nullptr || presentedVersion_ == screen_.Version()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  if (Size{surface->w, surface->h} != scale_.Physical()) {
+  if (Size{surface->w, surface->h} != ShownScale().Physical()) {
     Resized();  // a new size whose event is still on its way
-    if (Size{surface->w, surface->h} != scale_.Physical()) return;
+    if (Size{surface->w, surface->h} != ShownScale().Physical()) return;
   }
   if (surface != surface_) {
     surface_ = surface;
@@ -217,7 +253,8 @@ void SdlPlatform::Present() {
     staging_.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     target.pixels = staging_.data();
   }
-  const std::vector<RowBand> bands = scaler_.Write(screen_, target);
+  if (held_) PlaceMirrored(screen_, heldOffset_, heldFrame_);
+  const std::vector<RowBand> bands = scaler_.Write(held_ ? heldFrame_ : screen_, target);
   std::vector<SDL_Rect> rects;
   rects.reserve(bands.size());
   for (const RowBand& band : bands) rects.push_back({0, band.first, surface->w, band.count});
@@ -231,6 +268,7 @@ void SdlPlatform::Present() {
   }
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   presentedVersion_ = screen_.Version();
+  framesShown_ = true;
 }
 
 void SdlPlatform::NextScale() {
@@ -293,6 +331,10 @@ void SdlPlatform::PumpEvents() {
 }
 
 bool SdlPlatform::WaitForInput() {
+  // The handler is over (or a modal loop waits): a size held meanwhile is the program's now, and
+  // any new one is at once.
+  waitingForInput_ = true;
+  ApplyHeldSize();
   while (queue_.Empty() && !paintPending_) {
     Present();
     SDL_Event event;
@@ -300,6 +342,7 @@ bool SdlPlatform::WaitForInput() {
     if (SDL_WaitEventTimeout(&event, 50) != 0) Translate(event);
     PumpEvents();
   }
+  waitingForInput_ = false;
   return true;
 }
 

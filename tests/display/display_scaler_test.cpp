@@ -221,6 +221,35 @@ TEST(DisplayScaler, BelowOneEachPixelAveragesWhatItCovers) {
   }
 }
 
+// A picture kept for a window of another size: placed where its play area will be, the rest
+// mirrored from its edges, for a larger area and a smaller one.
+TEST(DisplayScaler, AKeptPictureIsPlacedAndMirroredAtItsEdges) {
+  Bitmap kept(4, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) kept.Row(y)[x] = static_cast<std::uint32_t>(10 * y + x);
+  }
+  Bitmap wider(8, 5);
+  PlaceMirrored(kept, {2, 1}, wider);
+  const std::uint32_t expected[5][8] = {
+      {1, 0, 0, 1, 2, 3, 3, 2},         {1, 0, 0, 1, 2, 3, 3, 2},         {11, 10, 10, 11, 12, 13, 13, 12},
+      {21, 20, 20, 21, 22, 23, 23, 22}, {21, 20, 20, 21, 22, 23, 23, 22},
+  };
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(wider.Pixel(x, y), expected[y][x]) << x << "," << y;
+  }
+  // Far wider than the picture itself: mirrored again and again, never out of it.
+  Bitmap far(20, 1);
+  PlaceMirrored(kept, {9, 0}, far);
+  EXPECT_EQ(far.Pixel(0, 0), 0u);  // -9: mirrored three times
+  EXPECT_EQ(far.Pixel(9, 0), 0u);
+  EXPECT_EQ(far.Pixel(19, 0), 2u);  // 10: mirrored at the right edge, then at the left
+  // Smaller: the middle of the picture.
+  Bitmap narrow(2, 1);
+  PlaceMirrored(kept, {-1, -1}, narrow);
+  EXPECT_EQ(narrow.Pixel(0, 0), 11u);
+  EXPECT_EQ(narrow.Pixel(1, 0), 12u);
+}
+
 TEST(DisplayScaler, RewritesEverythingWhenAskedAndWritesNothingAtTheWrongSize) {
   const DisplayScale scale = DisplayScale::Choose(ScaleMode::Fit, {1280, 800}, kPlay);
   Bitmap picture(scale.Logical().width, scale.Logical().height);

@@ -77,10 +77,9 @@ stop_dakto() {
 # Runs the command "$2..." every fifth of a second until it succeeds or $1 seconds have passed;
 # fails in that case. For waiting on what a test expects to see rather than for a fixed time.
 wait_until() {
-  local seconds="$1"
+  local end=$(( SECONDS + $1 ))
   shift
-  local tries=$(( seconds * 5 ))
-  for _ in $(seq 1 "$tries"); do
+  while [ "$SECONDS" -lt "$end" ]; do
     "$@" && return 0
     sleep 0.2
   done
