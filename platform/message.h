@@ -10,10 +10,13 @@ namespace dakto {
 // Keys that dialogs need beyond typed characters.
 enum class Key { None, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Space };
 
-// The character a key types that no text input brings: Enter 13, Escape 27, Tab 9 and
-// Backspace 8, as the window system delivers them; 0 for the other keys.
+// The character a key press types, given with the press itself: Enter 13, Escape 27, Tab 9 and
+// Backspace 8, as the window system delivers them, and the space bar's space (so a dialog that
+// the press answers spends its character too); 0 for the other keys.
 constexpr char32_t TypedCharacter(Key key) {
   switch (key) {
+    case Key::Space:
+      return U' ';
     case Key::Enter:
       return 13;
     case Key::Escape:

@@ -368,6 +368,8 @@ void SdlPlatform::Translate(const SDL_Event& event) {
       queue_.Post({.kind = Message::Kind::MouseMove, .point = ToLogical(event.motion.x, event.motion.y)});
       break;
     case SDL_TEXTINPUT:
+      // The space bar's own space comes with its key press, below.
+      if (std::strcmp(event.text.text, " ") == 0) break;
       ForEachCodePoint(event.text.text,
                        [this](char32_t c) { queue_.Post({.kind = Message::Kind::Char, .character = c}); });
       break;
@@ -382,8 +384,9 @@ void SdlPlatform::Translate(const SDL_Event& event) {
         }
         break;
       }
-      // Enter, Escape, Tab and Backspace bring no text input: the key carries the character it
-      // types (keypad Enter too). Held down, it repeats as a letter does.
+      // Enter, Escape, Tab and Backspace bring no text input, and a space typed apart from its
+      // press would reach the game after a dialog the press answered: the key carries the
+      // character it types (keypad Enter too). Held down, it repeats as a letter does.
       const Key key = KeyOf(event.key.keysym.sym);
       if (key != Key::None) {
         queue_.Post({.kind = Message::Kind::KeyDown,

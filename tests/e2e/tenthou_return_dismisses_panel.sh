@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens 10,000 for two people and presses the Return key on the opening panel: the panel goes, as
-# at any other key, and play begins.
+# at any other key, and play begins. Then the space bar answers the top scores' message box, and
+# the same press does not go on to roll the dice.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
@@ -26,4 +27,19 @@ grab_panel panel.png
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null
 xdotool key Return
 wait_until 20 changed_from panel.png || { echo "Return left the opening panel in place" >&2; exit 1; }
+sleep 0.5
+import -window root board.png
+xdotool key s
+shows_box() {
+  import -window root now.png && pictures_differ now.png board.png
+}
+wait_until 20 shows_box || { echo "S showed no top scores" >&2; exit 1; }
+xdotool key space
+# The box goes and the board is as it was: no dice were rolled.
+as_before() {
+  import -window root now.png && ! pictures_differ now.png board.png
+}
+wait_until 10 as_before || { echo "the space that answered the box also rolled the dice" >&2; exit 1; }
+sleep 1.5
+as_before || { echo "the space that answered the box also rolled the dice" >&2; exit 1; }
 stop_dakto

@@ -1,5 +1,6 @@
 // Enter, Escape, Tab and Backspace typed in the window: characters 13, 27, 9 and 8 that reach the
-// game as any letter does, while a dialog open over the game takes the key as its own.
+// game as any letter does, while a dialog open over the game takes the key, and the space bar, as
+// its own.
 #include "games/tenthou/tenthou_game.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -29,8 +30,9 @@ constexpr TypedKey kTypedKeys[] = {{Key::Enter, 13}, {Key::Escape, 27}, {Key::Ta
 
 TEST_F(TypedKeysTest, EachKeyTypesItsCharacterAsTheWindowSystemDeliversIt) {
   for (const TypedKey& typed : kTypedKeys) EXPECT_EQ(TypedCharacter(typed.key), typed.character);
-  for (Key other : {Key::None, Key::Space, Key::Delete, Key::Left, Key::Home}) {
-    EXPECT_EQ(TypedCharacter(other), 0U) << "a key that types nothing, or whose text comes as text";
+  EXPECT_EQ(TypedCharacter(Key::Space), U' ');
+  for (Key other : {Key::None, Key::Delete, Key::Left, Key::Home}) {
+    EXPECT_EQ(TypedCharacter(other), 0U) << "a key that types nothing";
   }
 }
 
@@ -67,6 +69,22 @@ TEST_F(TypedKeysTest, EnterInADialogIsTheDialogsAlone) {
   // Had the dialog not taken the key (or had a character been left behind), the panel would be gone.
   EXPECT_TRUE(Game()->PanelShown);
   EXPECT_TRUE(Game()->OpeningOptionsLive);
+}
+
+// The space bar answers the top scores' message box, and the same press does not roll the dice
+// once the box is gone.
+TEST_F(TypedKeysTest, SpaceOnAMessageBoxIsTheBoxsAlone) {
+  host_.Key(13);
+  ASSERT_FALSE(Game()->PanelShown);
+  ASSERT_TRUE(Game()->FirstRollOfTurn);
+  host_.UseRealModals();
+  host_.Post({.kind = Message::Kind::Char, .character = U'S'});
+  host_.Post({.kind = Message::Kind::KeyDown, .character = TypedCharacter(Key::Space), .key = Key::Space});
+  host_.Run();
+  EXPECT_TRUE(Game()->FirstRollOfTurn) << "the space went on to roll";
+  // Without a box, the same press rolls.
+  host_.Press(Key::Space);
+  EXPECT_FALSE(Game()->FirstRollOfTurn);
 }
 
 }  // namespace
