@@ -157,6 +157,13 @@ std::optional<fs::path> InstalledDataFolder() {
   if (!error) {
     const fs::path beside = program.parent_path().parent_path() / "share" / "dakto";
     if (fs::is_directory(beside, error)) return beside;
+#if defined(DAKTO_BUILD_DIR) && defined(DAKTO_SOURCE_ASSETS)
+    // The program as built, never installed: its source tree's files stand in for share/dakto.
+    if (fs::equivalent(program.parent_path(), DAKTO_BUILD_DIR, error) &&
+        fs::is_directory(DAKTO_SOURCE_ASSETS, error)) {
+      return fs::path(DAKTO_SOURCE_ASSETS);
+    }
+#endif
   }
 #ifdef DAKTO_DATA_DIR
   if (fs::is_directory(DAKTO_DATA_DIR, error)) return fs::path(DAKTO_DATA_DIR);

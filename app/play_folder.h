@@ -36,7 +36,8 @@ using CopyHook = void (*)(const std::string& temporaryName);
 void SetPlayFolderCopyHook(CopyHook hook);
 
 // The installed sounds, music and help: share/dakto beside the program's bin folder, else the
-// folder the build was configured to install into; nothing when neither exists.
+// source tree's assets when the program runs from the build folder it was built in, else the
+// folder the build was configured to install into; nothing when none exists.
 std::optional<std::filesystem::path> InstalledDataFolder();
 
 // Plans, prepares and enters the play folder; returns the folder the program plays in.

@@ -48,6 +48,11 @@ ScaleMode NextScaleMode(ScaleMode mode) {
   return ScaleMode::Fit;
 }
 
+Size MinimumWindowSize(ScaleMode mode, Size playArea) {
+  if (mode != ScaleMode::Fit) return playArea;
+  return {(playArea.width * 2 + 2) / 3, (playArea.height * 2 + 2) / 3};
+}
+
 DisplayScale DisplayScale::Choose(ScaleMode mode, Size physical, Size playArea) {
   DisplayScale scale;
   scale.mode_ = mode;
@@ -63,7 +68,8 @@ DisplayScale DisplayScale::Choose(ScaleMode mode, Size physical, Size playArea) 
       numerator /= denominator;
       denominator = 1;
     }
-    if (numerator > denominator) {
+    // Fit also shrinks the play area into a smaller window; pixel keeps it whole at 1.
+    if (numerator > denominator || (mode == ScaleMode::Fit && numerator < denominator)) {
       const std::int64_t common = std::gcd(numerator, denominator);
       scale.numerator_ = numerator / common;
       scale.denominator_ = denominator / common;
@@ -135,6 +141,35 @@ std::vector<ScaleTap> DisplayScale::TapsOf(int physical, int logical) const {
     if (tap.weight == 0) tap.far = l;
   }
   return taps;
+}
+
+std::vector<ScaleArea> DisplayScale::AreasOf(int physical, int logical) const {
+  std::vector<ScaleArea> areas(static_cast<std::size_t>(std::max(physical, 0)));
+  if (logical <= 0) return areas;
+  // In units of 1 / n of a logical pixel, pixel p covers [p d, (p + 1) d) and logical pixel l
+  // covers [l n, (l + 1) n). Rounding the running total keeps the sum at exactly 256.
+  const std::int64_t n = numerator_;
+  const std::int64_t d = denominator_;
+  for (int p = 0; p < physical; ++p) {
+    ScaleArea& area = areas[static_cast<std::size_t>(p)];
+    const std::int64_t begin = std::int64_t{p} * d;
+    const std::int64_t end = begin + d;
+    const auto first = static_cast<int>(std::min<std::int64_t>(begin / n, logical - 1));
+    area.first = first;
+    std::int64_t covered = 0;
+    int given = 0;
+    for (int l = first; l < logical && covered < d; ++l) {
+      // The last logical pixel also takes whatever of the pixel lies beyond it.
+      const std::int64_t to = l == logical - 1 ? end : std::min(end, (std::int64_t{l} + 1) * n);
+      covered += to - std::max(begin, std::int64_t{l} * n);
+      const int total = static_cast<int>((covered * 256 + d / 2) / d);
+      area.weights.push_back(total - given);
+      given = total;
+    }
+    // A pixel wholly beyond the last logical pixel (begin past it) shows that one alone.
+    if (area.weights.empty()) area.weights.push_back(256);
+  }
+  return areas;
 }
 
 }  // namespace dakto

@@ -73,6 +73,25 @@ std::vector<DisplayScaler::Run> RunsOf(const std::vector<ScaleTap>& taps) {
 
 }  // namespace
 
+void PlaceMirrored(const Bitmap& from, Point offset, Bitmap& to) {
+  if (from.Width() <= 0 || from.Height() <= 0) return;
+  // The source index for target index t: mirrored about each edge, as often as it takes.
+  auto source = [](int t, int shift, int extent) {
+    const int period = 2 * extent;
+    int m = (t - shift) % period;
+    if (m < 0) m += period;
+    return m < extent ? m : period - 1 - m;
+  };
+  std::vector<int> columns(static_cast<std::size_t>(std::max(to.Width(), 0)));
+  for (int x = 0; x < to.Width(); ++x)
+    columns[static_cast<std::size_t>(x)] = source(x, offset.x, from.Width());
+  for (int y = 0; y < to.Height(); ++y) {
+    const std::uint32_t* in = from.Row(source(y, offset.y, from.Height()));
+    std::uint32_t* out = to.Row(y);
+    for (int x = 0; x < to.Width(); ++x) out[x] = in[columns[static_cast<std::size_t>(x)]];
+  }
+}
+
 void DisplayScaler::SetScale(const DisplayScale& scale) {
   scale_ = scale;
   const std::vector<ScaleTap> columns = scale.ColumnTaps();
@@ -87,6 +106,16 @@ void DisplayScaler::SetScale(const DisplayScale& scale) {
   }
   mixed_.assign(static_cast<std::size_t>(scale.Logical().width), 0);
   rows_ = scale.RowTaps();
+  columnAreas_.clear();
+  rowAreas_.clear();
+  across_.clear();
+  if (scale.Reduces()) {
+    columnAreas_ = scale.ColumnAreas();
+    rowAreas_ = scale.RowAreas();
+    across_.assign(static_cast<std::size_t>(scale.Logical().height) *
+                       static_cast<std::size_t>(scale.Physical().width) * 4,
+                   0);
+  }
   const Size logical = scale.Logical();
   shown_.assign(static_cast<std::size_t>(logical.width) * static_cast<std::size_t>(logical.height), 0);
   for (Line& line : lines_) {
@@ -168,6 +197,7 @@ std::vector<RowBand> DisplayScaler::Write(const Bitmap& picture, FrameTarget tar
   }
   const std::vector<bool> changed = ChangedRows(picture);
   writeAll_ = false;
+  if (scale_.Reduces()) return WriteReduced(picture, changed, target);
   std::vector<RowBand> bands;
   const auto bytes = static_cast<std::size_t>(physical.width) * sizeof(std::uint32_t);
   for (int y = 0; y < physical.height; ++y) {
@@ -184,6 +214,53 @@ std::vector<RowBand> DisplayScaler::Write(const Bitmap& picture, FrameTarget tar
       const std::uint32_t* near = ScaledLine(picture, tap.near, tap.far);
       const std::uint32_t* far = ScaledLine(picture, tap.far, tap.near);
       BlendLines(near, far, static_cast<std::uint32_t>(tap.weight), to, physical.width);
+    }
+    if (!bands.empty() && bands.back().first + bands.back().count == y) {
+      ++bands.back().count;
+    } else {
+      bands.push_back({y, 1});
+    }
+  }
+  return bands;
+}
+
+std::vector<RowBand> DisplayScaler::WriteReduced(const Bitmap& picture, const std::vector<bool>& changed,
+                                                 FrameTarget target) {
+  const int width = scale_.Physical().width;
+  const auto lineSize = static_cast<std::size_t>(width) * 4;
+  // Across first: each changed logical row into its line of sums, in 256ths of a channel.
+  for (int y = 0; y < picture.Height(); ++y) {
+    if (!changed[static_cast<std::size_t>(y)]) continue;
+    const auto* from = reinterpret_cast<const std::uint8_t*>(picture.Row(y));
+    std::uint16_t* line = across_.data() + static_cast<std::size_t>(y) * lineSize;
+    for (int x = 0; x < width; ++x) {
+      const ScaleArea& area = columnAreas_[static_cast<std::size_t>(x)];
+      std::uint32_t sum[4] = {0, 0, 0, 0};
+      const std::uint8_t* pixel = from + static_cast<std::size_t>(area.first) * 4;
+      for (const int weight : area.weights) {
+        for (int c = 0; c < 4; ++c) sum[c] += pixel[c] * static_cast<std::uint32_t>(weight);
+        pixel += 4;
+      }
+      for (int c = 0; c < 4; ++c) line[x * 4 + c] = static_cast<std::uint16_t>(sum[c]);
+    }
+  }
+  // Then down: each physical row that shows a changed logical row, rounded once at the end.
+  std::vector<RowBand> bands;
+  for (int y = 0; y < scale_.Physical().height; ++y) {
+    const ScaleArea& area = rowAreas_[static_cast<std::size_t>(y)];
+    const int count = static_cast<int>(area.weights.size());
+    bool due = false;
+    for (int i = 0; i < count && !due; ++i) due = changed[static_cast<std::size_t>(area.first + i)];
+    if (!due) continue;
+    auto* to = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::size_t>(y) *
+                                                                   static_cast<std::size_t>(target.pitch));
+    for (std::size_t i = 0; i < lineSize; ++i) {
+      std::uint32_t sum = 1U << 15;
+      for (int j = 0; j < count; ++j) {
+        sum += across_[static_cast<std::size_t>(area.first + j) * lineSize + i] *
+               static_cast<std::uint32_t>(area.weights[static_cast<std::size_t>(j)]);
+      }
+      to[i] = static_cast<std::uint8_t>(sum >> 16);
     }
     if (!bands.empty() && bands.back().first + bands.back().count == y) {
       ++bands.back().count;

@@ -26,6 +26,12 @@ struct RowBand {
   friend bool operator==(const RowBand&, const RowBand&) = default;
 };
 
+// Puts `from` into `to` with its pixel (0, 0) at `offset` (which may be negative): a picture kept
+// for a window of another size, centred there until the program draws it afresh. Whatever `from`
+// does not cover is filled with it mirrored at its edges, so a tiled background runs on instead
+// of leaving a black strip.
+void PlaceMirrored(const Bitmap& from, Point offset, Bitmap& to);
+
 class DisplayScaler {
  public:
   // A stretch of one physical row: `count` copies of logical pixel `source`, then, when `step`
@@ -50,6 +56,10 @@ class DisplayScaler {
 
  private:
   std::vector<bool> ChangedRows(const Bitmap& picture);
+  // Below 1: each physical row averaged from the logical rows it covers, themselves averaged
+  // across, kept for the rows that did not change.
+  std::vector<RowBand> WriteReduced(const Bitmap& picture, const std::vector<bool>& changed,
+                                    FrameTarget target);
   // Logical row `row` scaled across, kept or made, never in the place of row `keep`'s line.
   const std::uint32_t* ScaledLine(const Bitmap& picture, int row, int keep);
   void ScaleLine(const std::uint32_t* from, std::uint32_t* to);
@@ -66,6 +76,11 @@ class DisplayScaler {
   // The logical picture as last written, to find the rows that changed.
   std::vector<std::uint32_t> shown_;
   bool writeAll_ = true;
+  // Below 1: what each physical column and row covers, and every logical row averaged across,
+  // four channels in 256ths.
+  std::vector<ScaleArea> columnAreas_;
+  std::vector<ScaleArea> rowAreas_;
+  std::vector<std::uint16_t> across_;
   // The last logical rows scaled across, for the physical rows that show or blend them.
   struct Line {
     int row = -1;

@@ -218,7 +218,12 @@ class FileChooserView : public ModalView {
       if (key == Key::Home) Select(0);
       if (key == Key::End) Select(EntryCount() - 1);
     } else if (focus_ == Part::Name) {
-      nameEdit_.KeyDown(key);
+      // The space bar's space comes with its press, not as text.
+      if (key == Key::Space) {
+        nameEdit_.Insert(U' ');
+      } else {
+        nameEdit_.KeyDown(key);
+      }
     } else if (key == Key::Space) {
       focus_ == Part::Ok ? Accept() : Cancel();
     }

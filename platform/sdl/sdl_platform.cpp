@@ -136,6 +136,7 @@ SdlPlatform::SdlPlatform(const char* caption, DisplaySetup display)
   }
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   wait_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  ApplyMinimumSize();
   Resized();
 }
 
@@ -203,28 +204,64 @@ void SdlPlatform::Resized() {
     SDL_GetWindowSizeInPixels(window_, &physical.width, &physical.height);
   }
   const DisplayScale scale = DisplayScale::Choose(mode_, physical, display_.playArea);
-  if (scale.Physical() != scale_.Physical() || scale.Numerator() != scale_.Numerator() ||
-      scale.Denominator() != scale_.Denominator() || scale.Mode() != scale_.Mode()) {
-    scale_ = scale;
-    scaler_.SetScale(scale_);
-  }
   // SDL makes the surface afresh after a size change, even to the same size: draw it all again.
   scaler_.WriteAllNext();
   presentedVersion_ = ~std::uint64_t{0};
-  const Size logical = scale_.Logical();
+  const Size logical = scale.Logical();
+  if (logical != screen_.GetSize() && framesShown_ && !waitingForInput_) {
+    // A handler is running and draws for the area it started with: show its picture centred in
+    // the new one, where the play area will stay, at the new scale.
+    auto origin = [](Size area, Size play) {
+      return Point{(area.width - play.width) / 2, (area.height - play.height) / 2};
+    };
+    const Point from = origin(screen_.GetSize(), display_.playArea);
+    const Point to = origin(logical, display_.playArea);
+    held_ = true;
+    heldScale_ = scale;
+    heldOffset_ = {to.x - from.x, to.y - from.y};
+    heldFrame_.Resize(logical.width, logical.height);
+    scaler_.SetScale(heldScale_);
+    return;
+  }
+  held_ = false;
+  if (scale.Physical() != scaler_.Scale().Physical() || scale.Numerator() != scaler_.Scale().Numerator() ||
+      scale.Denominator() != scaler_.Scale().Denominator() || scale.Mode() != scaler_.Scale().Mode() ||
+      scale.Logical() != scaler_.Scale().Logical()) {
+    scaler_.SetScale(scale);
+  }
+  scale_ = scale;
   if (logical != screen_.GetSize()) {
     screen_.Resize(logical.width, logical.height);
     queue_.Post({.kind = Message::Kind::Size, .size = logical});
   }
 }
 
+void SdlPlatform::ApplyHeldSize() {
+  if (!held_) return;
+  held_ = false;
+  scale_ = heldScale_;
+  heldFrame_.Resize(0, 0);
+  scaler_.WriteAllNext();
+  presentedVersion_ = ~std::uint64_t{0};
+  const Size logical = scale_.Logical();
+  screen_.Resize(logical.width, logical.height);
+  queue_.Post({.kind = Message::Kind::Size, .size = logical});
+}
+
+Point SdlPlatform::ToLogical(int x, int y) const {
+  if (!held_) return scale_.WindowToLogical({x, y}, windowSize_);
+  // Input taken during the handler is handled before the new size: in the area it drew for.
+  const Point shown = heldScale_.WindowToLogical({x, y}, windowSize_);
+  return {shown.x - heldOffset_.x, shown.y - heldOffset_.y};
+}
+
 void SdlPlatform::Present() {
   if (!shown_ || window_ == nullptr || presentedVersion_ == screen_.Version()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  if (Size{surface->w, surface->h} != scale_.Physical()) {
+  if (Size{surface->w, surface->h} != ShownScale().Physical()) {
     Resized();  // a new size whose event is still on its way
-    if (Size{surface->w, surface->h} != scale_.Physical()) return;
+    if (Size{surface->w, surface->h} != ShownScale().Physical()) return;
   }
   if (surface != surface_) {
     surface_ = surface;
@@ -241,7 +278,8 @@ void SdlPlatform::Present() {
     staging_.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     target.pixels = staging_.data();
   }
-  const std::vector<RowBand> bands = scaler_.Write(screen_, target);
+  if (held_) PlaceMirrored(screen_, heldOffset_, heldFrame_);
+  const std::vector<RowBand> bands = scaler_.Write(held_ ? heldFrame_ : screen_, target);
   std::vector<SDL_Rect> rects;
   rects.reserve(bands.size());
   for (const RowBand& band : bands) rects.push_back({0, band.first, surface->w, band.count});
@@ -255,13 +293,28 @@ void SdlPlatform::Present() {
   }
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   presentedVersion_ = screen_.Version();
+  framesShown_ = true;
 }
 
 void SdlPlatform::NextScale() {
   mode_ = NextScaleMode(mode_);
   remembered_.scale = mode_;
   RememberDisplay();
+  ApplyMinimumSize();
   Resized();
+}
+
+void SdlPlatform::ApplyMinimumSize() {
+  // SDL keeps no minimum for a full-screen window: it is set again on the way back.
+  if (window_ == nullptr || fullScreen_ || display_.playArea.width <= 0) return;
+  Size minimum = MinimumWindowSize(mode_, display_.playArea);
+  // Never more than the desktop offers: the window must still fit on a small screen.
+  SDL_Rect usable{0, 0, minimum.width, minimum.height};
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &usable) == 0) {
+    minimum = {std::min(minimum.width, usable.w), std::min(minimum.height, usable.h)};
+  }
+  // A smaller window grows to it at once.
+  SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
 }
 
 void SdlPlatform::ToggleFullScreen() {
@@ -269,7 +322,10 @@ void SdlPlatform::ToggleFullScreen() {
   if (SDL_SetWindowFullscreen(window_, fullScreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   fullScreen_ = !fullScreen_;
   // Back from full screen the window is maximised again, as it was shown.
-  if (!fullScreen_) SDL_MaximizeWindow(window_);
+  if (!fullScreen_) {
+    ApplyMinimumSize();
+    SDL_MaximizeWindow(window_);
+  }
   remembered_.fullScreen = fullScreen_;
   RememberDisplay();
   Resized();
@@ -300,6 +356,10 @@ void SdlPlatform::PumpEvents() {
 }
 
 bool SdlPlatform::WaitForInput() {
+  // The handler is over (or a modal loop waits): a size held meanwhile is the program's now, and
+  // any new one is at once.
+  waitingForInput_ = true;
+  ApplyHeldSize();
   while (queue_.Empty() && !paintPending_) {
     Present();
     testRun_.NoteIdle();
@@ -308,6 +368,7 @@ bool SdlPlatform::WaitForInput() {
     if (SDL_WaitEventTimeout(&event, 50) != 0) Translate(event);
     PumpEvents();
   }
+  waitingForInput_ = false;
   return true;
 }
 
@@ -335,6 +396,8 @@ void SdlPlatform::Translate(const SDL_Event& event) {
       queue_.Post({.kind = Message::Kind::MouseMove, .point = ToLogical(event.motion.x, event.motion.y)});
       break;
     case SDL_TEXTINPUT:
+      // The space bar's own space comes with its key press, below.
+      if (std::strcmp(event.text.text, " ") == 0) break;
       ForEachCodePoint(event.text.text,
                        [this](char32_t c) { queue_.Post({.kind = Message::Kind::Char, .character = c}); });
       break;
@@ -349,10 +412,15 @@ void SdlPlatform::Translate(const SDL_Event& event) {
         }
         break;
       }
+      // Enter, Escape, Tab and Backspace bring no text input, and a space typed apart from its
+      // press would reach the game after a dialog the press answered: the key carries the
+      // character it types (keypad Enter too). Held down, it repeats as a letter does.
       const Key key = KeyOf(event.key.keysym.sym);
       if (key != Key::None) {
-        queue_.Post(
-            {.kind = Message::Kind::KeyDown, .key = key, .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0});
+        queue_.Post({.kind = Message::Kind::KeyDown,
+                     .character = TypedCharacter(key),
+                     .key = key,
+                     .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0});
       }
       break;
     }

@@ -90,10 +90,19 @@ class SdlPlatform : public Platform {
  private:
   void Translate(const SDL_Event& event);
   // Takes the window's size and density anew: the scale, and the logical client area with a
-  // Size message when that changed.
+  // Size message when that changed. While a handler runs (the program is not waiting for input),
+  // a new client area waits for it to return: the picture as it stands is shown at the new scale
+  // and centred meanwhile (held), and the program draws the new area once the handler is over.
   void Resized();
-  Point ToLogical(int x, int y) const { return scale_.WindowToLogical({x, y}, windowSize_); }
+  // The held size becomes the program's own.
+  void ApplyHeldSize();
+  // The scale the window shows its picture at, held or not.
+  const DisplayScale& ShownScale() const { return held_ ? heldScale_ : scale_; }
+  // A window point in the program's client area, where a held picture maps it back.
+  Point ToLogical(int x, int y) const;
   void RememberDisplay();
+  // Keeps the window from being made smaller than the mode can show the play area in.
+  void ApplyMinimumSize();
 
   // First of all, so that the signals are ours before SDL starts and stay ours to the end.
   CloseSignals closeSignals_;
@@ -110,6 +119,15 @@ class SdlPlatform : public Platform {
   Size windowSize_;
   DisplayScale scale_;
   DisplayScaler scaler_;
+  // While a handler runs after a resize: the scale for the new size, where the program's area
+  // lies in it, and the picture placed there.
+  bool waitingForInput_ = false;
+  bool held_ = false;
+  DisplayScale heldScale_;
+  Point heldOffset_;
+  Bitmap heldFrame_{0, 0};
+  // Something was shown: from then on a resize inside a handler is held.
+  bool framesShown_ = false;
   // The surface last drawn into; a new one starts empty.
   SDL_Surface* surface_ = nullptr;
   // The frame for a window surface whose pixels are not laid out as ours.

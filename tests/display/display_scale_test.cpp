@@ -32,9 +32,15 @@ TEST(DisplayScale, ChoosesTheFactorAndTheLogicalAreaOfEachMode) {
       {ScaleMode::Fit, {1264, 856}, 2, 1, {632, 428}},
       // The width runs out first.
       {ScaleMode::Fit, {640, 2000}, 80, 79, {632, 1975}},
-      // Smaller than the play area, or exactly it: no scaling.
-      {ScaleMode::Fit, {600, 400}, 1, 1, {600, 400}},
+      // Exactly the play area's width: no scaling.
       {ScaleMode::Fit, {632, 1000}, 1, 1, {632, 1000}},
+      // Smaller than the play area: fit shrinks it whole into the window, by the axis that runs
+      // out first; pixel and 1:1 keep it unscaled.
+      {ScaleMode::Fit, {600, 400}, 100, 107, {642, 428}},
+      {ScaleMode::Fit, {316, 214}, 1, 2, {632, 428}},
+      {ScaleMode::Fit, {421, 600}, 421, 632, {632, 900}},
+      {ScaleMode::Pixel, {600, 400}, 1, 1, {600, 400}},
+      {ScaleMode::OneToOne, {600, 400}, 1, 1, {600, 400}},
       {ScaleMode::Pixel, {1920, 1080}, 2, 1, {960, 540}},
       {ScaleMode::Pixel, {3840, 2160}, 5, 1, {768, 432}},
       {ScaleMode::Pixel, {1280, 800}, 1, 1, {1280, 800}},
@@ -53,8 +59,10 @@ TEST(DisplayScale, ChoosesTheFactorAndTheLogicalAreaOfEachMode) {
     EXPECT_EQ(scale.Denominator(), c.denominator);
     EXPECT_EQ(scale.Logical(), c.logical);
     EXPECT_EQ(scale.Physical(), c.physical);
-    // The play area always fits the logical area when the window holds it at all.
-    if (c.physical.width >= kPlay.width && c.physical.height >= kPlay.height) {
+    // The play area always fits the logical area in fit, and in the others when the window holds
+    // it at all.
+    if (c.mode == ScaleMode::Fit ? c.physical.width > 0
+                                 : c.physical.width >= kPlay.width && c.physical.height >= kPlay.height) {
       EXPECT_GE(scale.Logical().width, kPlay.width);
       EXPECT_GE(scale.Logical().height, kPlay.height);
     }

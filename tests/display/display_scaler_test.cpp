@@ -107,8 +107,16 @@ TEST(DisplayScaler, EveryPhysicalPixelShowsItsLogicalPixelBlendedOnlyWithANeighb
   }
 }
 
+// Below 1 (fit in a window smaller than the play area).
+const Window kSmallWindows[] = {
+    {ScaleMode::Fit, {316, 214}}, {ScaleMode::Fit, {421, 285}}, {ScaleMode::Fit, {500, 700}},
+    {ScaleMode::Fit, {600, 400}}, {ScaleMode::Fit, {100, 60}},
+};
+
 TEST(DisplayScaler, AFlatPictureStaysFlatAtEveryFactor) {
-  for (const Window& w : kWindows) {
+  std::vector<Window> windows(std::begin(kWindows), std::end(kWindows));
+  windows.insert(windows.end(), std::begin(kSmallWindows), std::end(kSmallWindows));
+  for (const Window& w : windows) {
     SCOPED_TRACE(Describe(w));
     const DisplayScale scale = DisplayScale::Choose(w.mode, w.physical, kPlay);
     Bitmap picture(scale.Logical().width, scale.Logical().height);
@@ -128,7 +136,9 @@ TEST(DisplayScaler, AFlatPictureStaysFlatAtEveryFactor) {
 // full write of the same picture gives, that the bands cover every row whose pixels differ from
 // before, and that rows far from the change are left alone.
 TEST(DisplayScaler, WritesOnlyTheRowsThatShowAChangeAndEndsAsAFullWriteWould) {
-  for (const Window& w : kWindows) {
+  std::vector<Window> windows(std::begin(kWindows), std::end(kWindows));
+  windows.insert(windows.end(), std::begin(kSmallWindows), std::end(kSmallWindows));
+  for (const Window& w : windows) {
     SCOPED_TRACE(Describe(w));
     const DisplayScale scale = DisplayScale::Choose(w.mode, w.physical, kPlay);
     const Size logical = scale.Logical();
@@ -148,12 +158,23 @@ TEST(DisplayScaler, WritesOnlyTheRowsThatShowAChangeAndEndsAsAFullWriteWould) {
       for (int x = 0; x < logical.width; x += 3) picture.Row(changed)[x] ^= 0x808080u;
       const std::vector<RowBand> bands = scaler.Write(picture, frame.Target());
       ASSERT_EQ(bands.size(), 1u);
-      // The rows showing the changed row, and at most one blended row beyond each side.
-      const DisplayScale::Span span = scale.RowSpan(changed);
-      EXPECT_LE(bands[0].first, span.first);
-      EXPECT_GE(bands[0].first, span.first - 1);
-      EXPECT_GE(bands[0].first + bands[0].count - 1, span.last);
-      EXPECT_LE(bands[0].first + bands[0].count - 1, span.last + 1);
+      if (scale.Reduces()) {
+        // Exactly the rows that cover the changed row.
+        const std::vector<ScaleArea> rows = scale.RowAreas();
+        for (int y = 0; y < w.physical.height; ++y) {
+          const ScaleArea& area = rows[static_cast<std::size_t>(y)];
+          const bool covers =
+              area.first <= changed && changed < area.first + static_cast<int>(area.weights.size());
+          EXPECT_EQ(bands[0].first <= y && y < bands[0].first + bands[0].count, covers) << "row " << y;
+        }
+      } else {
+        // The rows showing the changed row, and at most one blended row beyond each side.
+        const DisplayScale::Span span = scale.RowSpan(changed);
+        EXPECT_LE(bands[0].first, span.first);
+        EXPECT_GE(bands[0].first, span.first - 1);
+        EXPECT_GE(bands[0].first + bands[0].count - 1, span.last);
+        EXPECT_LE(bands[0].first + bands[0].count - 1, span.last + 1);
+      }
 
       DisplayScaler fresh;
       fresh.SetScale(scale);
@@ -162,6 +183,71 @@ TEST(DisplayScaler, WritesOnlyTheRowsThatShowAChangeAndEndsAsAFullWriteWould) {
       EXPECT_TRUE(frame.SamePicture(whole));
     }
   }
+}
+
+// Below 1 every physical pixel is the average of the logical pixels it covers, by their shares:
+// a one-pixel line at half size comes out as half its colour over its pixel, never dropped or
+// doubled, and a fine pattern evens out instead of flickering between its colours.
+TEST(DisplayScaler, BelowOneEachPixelAveragesWhatItCovers) {
+  const DisplayScale half = DisplayScale::Choose(ScaleMode::Fit, {316, 214}, kPlay);
+  ASSERT_EQ(half.Logical(), kPlay);
+  Bitmap picture(kPlay.width, kPlay.height);
+  picture.Fill({0, 0, 0});
+  for (int y = 0; y < kPlay.height; ++y) picture.Row(y)[101] = 0xFFFFFFu;  // a line at column 101
+  for (int x = 0; x < kPlay.width; ++x) picture.Row(201)[x] = 0xC8C8C8u;   // and one at row 201
+  for (int y = 300; y < 400; ++y) {
+    for (int x = 300; x < 400; ++x) picture.Row(y)[x] = ((x + y) & 1) != 0 ? 0xFF0000u : 0x0000FFu;
+  }
+  DisplayScaler scaler;
+  scaler.SetScale(half);
+  Frame frame({316, 214});
+  scaler.Write(picture, frame.Target());
+  EXPECT_EQ(frame.At(50, 10), 0x808080u) << "physical column 50 covers logical 100 and 101";
+  EXPECT_EQ(frame.At(49, 10), 0u);
+  EXPECT_EQ(frame.At(51, 10), 0u);
+  EXPECT_EQ(frame.At(10, 100), 0x646464u) << "physical row 100 covers logical rows 200 and 201";
+  EXPECT_EQ(frame.At(50, 100), 0xA4A4A4u) << "where the lines cross: (0 + 255 + 200 + 200) / 4";
+  EXPECT_EQ(frame.At(175, 175), 0x800080u) << "the checkerboard evens out";
+
+  // At an uneven factor each pixel's shares still add up: the picture's average is kept.
+  const DisplayScale odd = DisplayScale::Choose(ScaleMode::Fit, {421, 285}, kPlay);
+  for (const std::vector<ScaleArea>& areas : {odd.ColumnAreas(), odd.RowAreas()}) {
+    for (const ScaleArea& area : areas) {
+      int sum = 0;
+      for (int weight : area.weights) sum += weight;
+      ASSERT_EQ(sum, 256);
+      ASSERT_LE(area.weights.size(), 3u);
+    }
+  }
+}
+
+// A picture kept for a window of another size: placed where its play area will be, the rest
+// mirrored from its edges, for a larger area and a smaller one.
+TEST(DisplayScaler, AKeptPictureIsPlacedAndMirroredAtItsEdges) {
+  Bitmap kept(4, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) kept.Row(y)[x] = static_cast<std::uint32_t>(10 * y + x);
+  }
+  Bitmap wider(8, 5);
+  PlaceMirrored(kept, {2, 1}, wider);
+  const std::uint32_t expected[5][8] = {
+      {1, 0, 0, 1, 2, 3, 3, 2},         {1, 0, 0, 1, 2, 3, 3, 2},         {11, 10, 10, 11, 12, 13, 13, 12},
+      {21, 20, 20, 21, 22, 23, 23, 22}, {21, 20, 20, 21, 22, 23, 23, 22},
+  };
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(wider.Pixel(x, y), expected[y][x]) << x << "," << y;
+  }
+  // Far wider than the picture itself: mirrored again and again, never out of it.
+  Bitmap far(20, 1);
+  PlaceMirrored(kept, {9, 0}, far);
+  EXPECT_EQ(far.Pixel(0, 0), 0u);  // -9: mirrored three times
+  EXPECT_EQ(far.Pixel(9, 0), 0u);
+  EXPECT_EQ(far.Pixel(19, 0), 2u);  // 10: mirrored at the right edge, then at the left
+  // Smaller: the middle of the picture.
+  Bitmap narrow(2, 1);
+  PlaceMirrored(kept, {-1, -1}, narrow);
+  EXPECT_EQ(narrow.Pixel(0, 0), 11u);
+  EXPECT_EQ(narrow.Pixel(1, 0), 12u);
 }
 
 TEST(DisplayScaler, RewritesEverythingWhenAskedAndWritesNothingAtTheWrongSize) {

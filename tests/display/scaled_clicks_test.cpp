@@ -54,9 +54,17 @@ struct Window {
   Size physical;
 };
 const Window kWindows[] = {
-    {ScaleMode::Fit, {1920, 1080}},      {ScaleMode::Fit, {1280, 800}},    {ScaleMode::Fit, {3840, 2160}},
-    {ScaleMode::Fit, {1366, 768}},       {ScaleMode::Pixel, {1920, 1080}}, {ScaleMode::Pixel, {3840, 2160}},
+    {ScaleMode::Fit, {1920, 1080}},
+    {ScaleMode::Fit, {1280, 800}},
+    {ScaleMode::Fit, {3840, 2160}},
+    {ScaleMode::Fit, {1366, 768}},
+    {ScaleMode::Pixel, {1920, 1080}},
+    {ScaleMode::Pixel, {3840, 2160}},
     {ScaleMode::OneToOne, {1920, 1080}},
+    // Smaller than the play area: fit shrinks it, at half size and at odd factors below 1.
+    {ScaleMode::Fit, {316, 214}},
+    {ScaleMode::Fit, {421, 285}},
+    {ScaleMode::Fit, {500, 700}},
 };
 
 TEST_F(ScaledClicksTest, TheShutTheBoxPictureOpensTheGameUpToItsLastPhysicalPixel) {
@@ -80,8 +88,10 @@ TEST_F(ScaledClicksTest, BoxOneAnswersOnThePhysicalPixelsThatShowItsEdges) {
   for (const Window& w : kWindows) {
     SCOPED_TRACE(std::string(ScaleModeName(w.mode)) + " " + std::to_string(w.physical.width));
     ShowAt(w.mode, w.physical);
+    // Below 1 some logical pixels have no physical pixel of their own, and the last pixel up to
+    // x1 shows x1 - 1: one pixel further in is inside at every factor.
     ClickPhysical(
-        {LastShowingColumn(front::kSpots[0].area.x1), LastShowingRow(front::kSpots[0].area.y1 + 1)});
+        {LastShowingColumn(front::kSpots[0].area.x1 + 1), LastShowingRow(front::kSpots[0].area.y1 + 2)});
     ASSERT_EQ(window_->ActiveScreen, ScreenKind::ShutTheBoxScreen);
     const int middleRow = LastShowingRow((box.y1 + box.y2) / 2);
     const int middleColumn = LastShowingColumn((box.x1 + box.x2) / 2);

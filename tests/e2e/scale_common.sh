@@ -3,12 +3,13 @@
 
 # The physical pixel that shows play-area point ($1, $2) in mode $3 (fit, pixel or 1) on a
 # window of $4 x $5 pixels at the screen's top-left corner; prints "x y". The factor is the
-# program's: the axis that runs out first sets it, fit keeps it exact, pixel rounds it down.
+# program's: the axis that runs out first sets it, fit keeps it exact (below 1 too), pixel rounds
+# it down to no less than 1.
 scaled_point() {
   awk -v px="$1" -v py="$2" -v mode="$3" -v w="$4" -v h="$5" 'BEGIN {
     if (w * 428 <= h * 632) { n = w; d = 632 } else { n = h; d = 428 }
     if (mode == "pixel") { n = int(n / d); d = 1 }
-    if (mode == "1" || n < d) { n = 1; d = 1 }
+    if (mode == "1" || (mode == "pixel" && n < d)) { n = 1; d = 1 }
     lw = int(w * d / n); lh = int(h * d / n)
     ox = int((lw - 632) / 2); oy = int((lh - 428) / 2)
     # The centre of the logical pixel, in physical pixels.
