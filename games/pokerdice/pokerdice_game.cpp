@@ -304,43 +304,43 @@ void PokerDiceGame::Showdown() {
   SettleBet(result);
   DrawCoins(1);
   DrawCoins(2);
-  // A player left with nothing plays on for at most 5,000, drawn once the 5,000 coins are given:
-  // drawn before, the bet would come down to the nothing that is left.
-  bool redrawBet = false;
-  if (prefs.Player1Coins != 0 && prefs.Player2Coins != 0) {
-    DrawBetDigits();
-  } else if (prefs.PokerBet > kStartingCoins) {
+  // Who lost everything and who joins the club is settled before anything sounds: the 5,000 coins
+  // they start again with bound the bet, which is cut and redrawn (with its click, when it really
+  // changes) first, so that the lose-all or the cheering is the hand's last sound and is heard
+  // whole. The counts drawn above still show what the hand left; the turn marker shows the rest.
+  const bool firstLostAll = prefs.Player1Coins == 0;
+  const bool secondLostAll = prefs.Player2Coins == 0 && !SecondIsComputer();
+  if (firstLostAll) prefs.Player1Coins = kStartingCoins;
+  if (secondLostAll) prefs.Player2Coins = kStartingCoins;
+  const bool admitted = AdmitBillionaires();
+  if (admitted) (NewClubMember == 1 ? prefs.Player1Coins : prefs.Player2Coins) = kStartingCoins;
+  bool betCut = false;
+  if ((firstLostAll || secondLostAll) && prefs.PokerBet > kStartingCoins) {
     prefs.PokerBet = kStartingCoins;
-    redrawBet = true;
+    betCut = true;
   }
+  betCut = LimitBet() || betCut;
+  if (betCut) DrawAbacus(true);
+  DrawBetDigits();
+
   const std::string first = result == HandResult::Tie         ? "IT'S A TIE!"
                             : result == HandResult::FirstWins ? NameText(prefs.Player1Name) + " WON!"
                                                               : SecondPlayerName() + " WON!";
   SetLines({first, "", "MAKE A BET, THEN", "CLICK AN OPTION BELOW", "", "\"PLAY\"", "", "\"RESET PLAYERS\"",
             "", "\"QUIT\""});
   DrawNames();
-  const auto lostAll = [&](const std::string& name, std::uint32_t& coins) {
+  const auto lostAll = [&](const std::string& name) {
     sounds_.PlaySoundEffect(kLoseAll);
     SetLines({name + " LOST ALL!", "WIZARDLY GENEROSITY", "GRANTS YOU 5,000 GOLD COINS",
               "CLICK AN OPTION BELOW", "", "\"PLAY\"", "", "\"RESET PLAYERS\"", "", "\"QUIT\""});
-    coins = kStartingCoins;
   };
-  if (prefs.Player1Coins == 0) lostAll(NameText(prefs.Player1Name), prefs.Player1Coins);
-  if (prefs.Player2Coins == 0 && !SecondIsComputer())
-    lostAll(NameText(prefs.Player2Name), prefs.Player2Coins);
-  if (AdmitBillionaires()) {
+  if (firstLostAll) lostAll(NameText(prefs.Player1Name));
+  if (secondLostAll) lostAll(NameText(prefs.Player2Name));
+  if (admitted) {
     sounds_.PlaySoundEffect(kCheering);
-    std::uint32_t& coins = NewClubMember == 1 ? prefs.Player1Coins : prefs.Player2Coins;
-    coins = kStartingCoins;
     const std::string name = NameText(NewClubMember == 1 ? prefs.Player1Name : prefs.Player2Name);
     SetLines({name + " IS A NEW", "MEMBER OF THE", "BILLIONAIRE CLUB!", "", "CLICK AN OPTION BELOW",
               "\"PLAY\"", "", "\"RESET PLAYERS\"", "", "\"QUIT\""});
-    // The new member starts again with 5,000 coins: the bet comes within them before the next hand.
-    redrawBet = true;
-  }
-  if (redrawBet) {
-    DrawAbacus(true);
-    DrawBetDigits();
   }
   OptionsShown = true;
   HandOver = true;

@@ -154,10 +154,11 @@ class PokerDiceGame : public GameScreen {
 
   SoundBank sounds_;
   std::unique_ptr<Font> font_;
-  // Narrower letters for panel lines that would not fit, by average letter width.
-  static constexpr int kWidestCondensedLetter = 7;
-  std::array<std::unique_ptr<Font>, kWidestCondensedLetter + 1> condensedFonts_;
-  const Font& PanelFontFor(const std::string& line);
+  // The panel's font, by height: the usual one, or smaller ones for a panel whose widest line
+  // would not fit the marble.
+  std::array<std::unique_ptr<Font>, pokerdice::kTextHeight + 1> panelFonts_;
+  const Font& PanelFont(int height);
+  const Font& PanelFontForLines();
   std::array<std::unique_ptr<Bitmap>, 216> pictures_;
   // Backgrounds saved at the first paint, by item.
   std::unique_ptr<Bitmap> panelBack_;

@@ -120,6 +120,11 @@ inline constexpr TextColour kNameTextColour{247, 226, 163};
 inline constexpr int kPanelLineCount = 10;
 inline constexpr int kPanelFirstLineTop = 230;
 inline constexpr int kPanelLineStep = 15;
+// The width a panel line may take, clear of the marble's shaded edges, and the smallest height its
+// font comes down to so that the widest line fits.
+inline constexpr int kPanelTextMargin = 6;
+inline constexpr int kPanelTextRoom = kMessagePanel.width - 2 * kPanelTextMargin;
+inline constexpr int kSmallestPanelTextHeight = 9;
 
 // Names and coins are centred in x 260 .. 260 + 142: left = kNameTextLeft + (kNameTextWidth - w) / 2.
 inline constexpr int kNameTextLeft = 260;

@@ -198,28 +198,39 @@ void PokerDiceGame::DrawPanel() {
   OptionsShown = true;
   ClearPanel();
   const int count = std::clamp(MessageLineCount, 0, kPanelLineCount);
+  const Font& font = PanelFontForLines();
+  // A smaller font stands on the same baselines as the usual one.
+  const int drop = font_->Ascent() - font.Ascent();
   for (int i = 0; i < count; ++i) {
     const std::string& line = MessageLines[static_cast<std::size_t>(i)];
-    const Font& font = PanelFontFor(line);
     if (line.empty()) continue;
     const int x = kMessagePanel.left + (kMessagePanel.width - font.TextWidth(line)) / 2;
-    ScreenPainter().Text({x, kPanelFirstLineTop + kPanelLineStep * i}, line, font, ToRgb(kPanelTextColour));
+    ScreenPainter().Text({x, kPanelFirstLineTop + kPanelLineStep * i + drop}, line, font,
+                         ToRgb(kPanelTextColour));
   }
 }
 
-// A line too wide for the marble (a long name, the grant of 5,000 coins) is drawn in narrower
-// letters: spilling over the frame, it would stay there when the panel is cleared.
-const Font& PokerDiceGame::PanelFontFor(const std::string& line) {
-  constexpr int kMargin = 6;
-  const int room = kMessagePanel.width - 2 * kMargin;
-  if (font_->TextWidth(line) <= room) return *font_;
-  for (int average = kWidestCondensedLetter; average >= 3; --average) {
-    std::unique_ptr<Font>& narrow = condensedFonts_[static_cast<std::size_t>(average)];
-    if (!narrow)
-      narrow = std::make_unique<Font>(FontDescription{"Times New Roman", kTextHeight, average, kTextWeight});
-    if (narrow->TextWidth(line) <= room) return *narrow;
-  }
-  return *condensedFonts_[3];
+const Font& PokerDiceGame::PanelFont(int height) {
+  if (height >= kTextHeight) return *font_;
+  std::unique_ptr<Font>& font = panelFonts_[static_cast<std::size_t>(height)];
+  if (!font) font = std::make_unique<Font>(FontDescription{"Times New Roman", height, 0, kTextWeight});
+  return *font;
+}
+
+// A panel is written in one size: the usual one, or for a panel whose widest line is too wide for
+// the marble (a long name, the grant of 5,000 coins) the largest smaller one that lets it fit, so
+// its lines stay even. Spilling over the frame, a line would stay there when the panel is cleared.
+const Font& PokerDiceGame::PanelFontForLines() {
+  const int count = std::clamp(MessageLineCount, 0, kPanelLineCount);
+  const auto widest = [&](const Font& font) {
+    int width = 0;
+    for (int i = 0; i < count; ++i)
+      width = std::max(width, font.TextWidth(MessageLines[static_cast<std::size_t>(i)]));
+    return width;
+  };
+  int height = kTextHeight;
+  while (height > kSmallestPanelTextHeight && widest(PanelFont(height)) > kPanelTextRoom) --height;
+  return PanelFont(height);
 }
 
 void PokerDiceGame::ClearPanel() {

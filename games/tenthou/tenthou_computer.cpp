@@ -1,6 +1,6 @@
 // 10,000: the computer's turn. The level answers each decision; the turn around it is the same
-// for every level: a second's pause before each decision after a roll, each take shown on its
-// pane, the wait cursor while it plays, and nothing the rules refuse.
+// for every level: a pause before each decision after a roll (a second at the usual speed), each
+// take shown on its pane, the wait cursor while it plays, and nothing the rules refuse.
 #include "games/tenthou/tenthou_game.h"
 #include "platform/platform.h"
 
@@ -8,16 +8,11 @@ namespace dakto {
 
 using namespace tenthou;
 
-namespace {
-
-constexpr std::int32_t kThinkingMs = 1000;
-
-}  // namespace
-
 void TenThouGame::ComputerTurn() {
   const std::unique_ptr<TenThouStrategy> strategy = MakeStrategy(Level());
   if (!strategy) return;
   auto ask = [&] { return LegalMove(*this, strategy->NextMove(*this)); };
+  const auto think = [&] { Wait(ComputerPauseMs(Delay())); };
   GetPlatform().SetCursor(Cursor::Wait);
   for (;;) {
     DrawPane(kRoll, true);
@@ -27,7 +22,7 @@ void TenThouGame::ComputerTurn() {
     TurnMove next = TurnMove::Take(0);
     if (AnyCombinationAvailable(*this)) {
       for (;;) {
-        Wait(kThinkingMs);
+        think();
         next = ask();
         if (next.kind != TurnMove::Kind::Take) break;
         DrawPane(next.pane, true);
@@ -37,7 +32,7 @@ void TenThouGame::ComputerTurn() {
         if (next.pane == kStraight || next.pane == kThreePairs) break;
       }
     }
-    Wait(kThinkingMs);
+    think();
     if (next.kind == TurnMove::Kind::Take) next = ask();
     // Nothing is left on the table to take here, so the answer is a roll or a pass.
     if (next.kind != TurnMove::Kind::Roll) break;

@@ -4,6 +4,8 @@
 // waits, the highlighted panes, the cursor, and refusing what the rules refuse) is the game's,
 // the same for every level; a level only answers what to do next.
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "games/tenthou/tenthou_rules.h"
@@ -48,5 +50,18 @@ bool MoveAllowed(const TenThouState& state, TurnMove move);
 // The move itself when allowed; otherwise the first allowed of: the highest-ranked combination
 // on the table, a roll, a pass.
 TurnMove LegalMove(const TenThouState& state, TurnMove move);
+
+// The computer's pause before each decision after a roll. It follows the animation delay as the
+// dice's flight does, in proportion: a second at the usual delay of 130 ms, shorter as the player
+// speeds the game up and longer as he slows it down. It never drops under a quarter of a second,
+// the beat of the turn arrow's blink and of the pause between gathering and tossing the dice:
+// about the time an eye takes to settle on a fresh roll and see which pane lights up next.
+inline constexpr std::int32_t kUsualDelayMs = 130;
+inline constexpr std::int32_t kPauseAtUsualDelayMs = 1000;
+inline constexpr std::int32_t kShortestPauseMs = 250;
+constexpr std::int32_t ComputerPauseMs(std::int32_t delay) {
+  const std::int32_t d = std::clamp(delay, 0, 200);
+  return std::max(kShortestPauseMs, (kPauseAtUsualDelayMs * d + kUsualDelayMs / 2) / kUsualDelayMs);
+}
 
 }  // namespace dakto::tenthou

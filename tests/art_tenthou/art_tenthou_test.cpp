@@ -121,6 +121,53 @@ class TenThouPictures : public ::testing::Test {
 
 gfx::Canvas* TenThouPictures::board_ = nullptr;
 
+// Relative luminance and contrast ratio as the web's accessibility guidelines measure them.
+double Luminance(int r, int g, int b) {
+  const auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double Contrast(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The game draws cream pips over the blank dice: they must stand out from the face around every
+// place a pip can take, in every frame that shows pips, at a glance (a contrast of 3 or more).
+TEST_F(TenThouPictures, PipsStandOutFromTheFaceAroundThem) {
+  const double pip = Luminance(kPipCentre.r, kPipCentre.g, kPipCentre.b);
+  double worst = 100;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    for (int frame = 2; frame <= kFrameCount; ++frame) {
+      const DieFrame& f = DieFrameOf(die, frame);
+      const gfx::Canvas picture = Load(f.bitmap);
+      for (PipPlace place :
+           {PipPlace::M, PipPlace::A, PipPlace::B, PipPlace::D, PipPlace::E, PipPlace::F, PipPlace::G}) {
+        if (!PipShownInFrame(place, frame)) continue;
+        const Point corner = {f.pipBase.x + PipOffset(place).x, f.pipBase.y + PipOffset(place).y};
+        const double radius = kPipSize / 2.0;
+        const double around = radius + 2;
+        double least = 100;
+        // Every pixel within two pixels of the pip's round edge, the corners of its square included.
+        for (int y = corner.y - 2; y < corner.y + kPipSize + 2; ++y) {
+          for (int x = corner.x - 2; x < corner.x + kPipSize + 2; ++x) {
+            if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height()) continue;
+            const double dx = x + 0.5 - corner.x - radius, dy = y + 0.5 - corner.y - radius;
+            const double squared = dx * dx + dy * dy;
+            if (squared < radius * radius || squared > around * around) continue;
+            const gfx::Rgb8 c = PixelOf(picture, x, y);
+            least = std::min(least, Contrast(pip, Luminance(c.r, c.g, c.b)));
+          }
+        }
+        EXPECT_GE(least, 3.0) << "die " << die << " frame " << frame << " pip place " << int(place);
+        worst = std::min(worst, least);
+      }
+    }
+  }
+  RecordProperty("WorstPipContrast", std::to_string(worst));
+}
+
 // A normal label and an "off" control are the board itself: drawing one never changes the
 // screen, and its twin (highlighted, on) must visibly differ.
 TEST_F(TenThouPictures, ResetPicturesEqualTheBoardAndTheirTwinsDiffer) {

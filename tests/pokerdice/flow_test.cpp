@@ -216,6 +216,73 @@ TEST_F(FlowTest, ABillionaireJoinsTheClubOnceAndStartsAgainWithFiveThousand) {
   }
 }
 
+// A new sound cuts the one playing: the bet is cut and clicked before the grant's or the club's
+// sound, which ends the hand and is heard whole; the click sounds only when the bet changed.
+TEST_F(FlowTest, TheShowdownsBigSoundComesLastAfterTheBetIsCut) {
+  struct Case {
+    const char* what;
+    bool vsComputer;
+    std::uint32_t coins1;
+    std::uint32_t coins2;
+    std::uint32_t bet;
+    bool firstWins;
+    std::uint32_t betAfter;
+    std::vector<std::string> sounds;  // from the end of the dice animation on
+  };
+  const Case cases[] = {
+      {"loses all, the bet stays", false, 100, 9000, 100, false, 100, {"loseall.wav"}},
+      {"loses all, the bet comes down", false, 8000, 9000, 8000, false, 5000, {"click.wav", "loseall.wav"}},
+      {"the second person loses all", false, 9000, 7000, 7000, true, 5000, {"click.wav", "loseall.wav"}},
+      {"a new member with a small bet", true, 999'999'950, 5000, 100, true, 100, {"cheering.wav"}},
+      {"a new member's bet comes within his coins",
+       true,
+       999'990'000,
+       5000,
+       9'999'999,
+       true,
+       5000,
+       {"click.wav", "cheering.wav"}},
+      {"the loser of a new member's hand is cut",
+       false,
+       999'990'000,
+       12'000'000,
+       9'999'999,
+       true,
+       5000,
+       {"click.wav", "cheering.wav"}},
+  };
+  for (const Case& c : cases) {
+    shell.prefs.PokerVsApprentice = c.vsComputer ? 1 : 0;
+    shell.prefs.Player1Coins = c.coins1;
+    shell.prefs.Player2Coins = c.coins2;
+    shell.prefs.PokerBet = c.bet;
+    shell.prefs.BillionaireClub = {};
+    StartGame();
+    game->StartPlay();
+    const std::initializer_list<int> winning = {1, 1, 1, 1, 2};  // four aces
+    const std::initializer_list<int> losing = {2, 3, 4, 5, 1};   // an ace-high straight
+    Faces(c.firstWins ? winning : losing);
+    game->RollDice();
+    if (c.vsComputer) {
+      Faces({2, 2, 2, 3, 3});  // a full house: the computer stands on its first roll
+      game->EndTurn();
+    } else {
+      game->EndTurn();
+      PlayTurn(c.firstWins ? losing : winning);
+    }
+    ASSERT_TRUE(game->HandComplete) << c.what;
+    EXPECT_EQ(shell.prefs.PokerBet, c.betAfter) << c.what;
+    const std::vector<SoundRecord>& records = host.Sounds();
+    ASSERT_FALSE(records.empty()) << c.what;
+    // The last record is the start of the big sound: nothing stops or cuts it.
+    EXPECT_EQ(records.back().kind, SoundRecord::Kind::Play) << c.what;
+    std::vector<std::string> last;
+    for (auto r = records.rbegin(); r != records.rend() && r->kind != SoundRecord::Kind::Stop; ++r)
+      last.insert(last.begin(), r->name);
+    EXPECT_EQ(last, c.sounds) << c.what;
+  }
+}
+
 TEST_F(FlowTest, CoinCountsStopAtTheLargestCountInsteadOfWrapping) {
   struct Case {
     const char* what;

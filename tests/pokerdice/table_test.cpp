@@ -151,17 +151,50 @@ TEST_F(TableTest, TheNamesAndCoinsAreCentredAndTheComputersCoinsAreNotShown) {
   EXPECT_EQ(FormatCoins(999), "999");
 }
 
-TEST_F(TableTest, EveryPanelLineStaysOnTheMarbleEvenTheLongestNames) {
-  SetName(shell.prefs.Player1Name, "WWWWWWWW");
+// A panel is written in one size, the usual one unless its widest line needs a smaller one to
+// stay on the marble, and then the largest that lets it; every line keeps its usual baseline.
+TEST_F(TableTest, APanelIsWrittenInOneSizeTheLargestThatLetsItsWidestLineFit) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    bool usualSize;
+  };
+  const Case cases[] = {
+      {"a result", {"ANNA WON!", "", "MAKE A BET, THEN", "CLICK AN OPTION BELOW"}, true},
+      {"the first level begins", {"APRENTICE IS FIRST THIS TIME.", "", "MAKE A BET, THEN"}, false},
+      {"the grant", {"ANNA LOST ALL!", "WIZARDLY GENEROSITY", "GRANTS YOU 5,000 GOLD COINS"}, false},
+      {"the widest name", {"WWWWWWWW IS FIRST THIS TIME.", "", "MAKE A BET, THEN", "\"QUIT\""}, false},
+  };
+  const Font usual({"Times New Roman", pokerdice::kTextHeight, 0, pokerdice::kTextWeight});
   StartGame();
-  game->MessageLines = {"WWWWWWWW IS FIRST THIS TIME.", "WIZARDLY GENEROSITY", "GRANTS YOU 5,000 GOLD COINS"};
-  game->MessageLineCount = 10;
-  game->DrawPanel();
-  const auto texts = host.DrawsOf(DrawRecord::Kind::Text);
-  ASSERT_EQ(texts.size(), 3u);
-  for (const DrawRecord& record : texts) {
-    EXPECT_GE(record.target.left, pokerdice::kMessagePanel.left) << record.text;
-    EXPECT_LE(record.target.left + record.target.width, pokerdice::kMessagePanel.Right()) << record.text;
+  for (const Case& c : cases) {
+    game->MessageLines = {};
+    std::copy(c.lines.begin(), c.lines.end(), game->MessageLines.begin());
+    game->MessageLineCount = 10;
+    ClearRecords();
+    game->DrawPanel();
+    const auto texts = host.DrawsOf(DrawRecord::Kind::Text);
+    ASSERT_FALSE(texts.empty()) << c.what;
+    const FontDescription font = texts.front().font;
+    EXPECT_EQ(font.height == pokerdice::kTextHeight, c.usualSize) << c.what;
+    const Font used(font);
+    const Font larger({font.face, font.height + 1, font.width, font.weight});
+    int widest = 0;
+    int widestLarger = 0;
+    for (const DrawRecord& record : texts) {
+      EXPECT_EQ(record.font, font) << c.what << ": " << record.text;
+      const int line =
+          static_cast<int>(std::find(c.lines.begin(), c.lines.end(), record.text) - c.lines.begin());
+      EXPECT_EQ(record.target.top + used.Ascent(),
+                pokerdice::kPanelFirstLineTop + pokerdice::kPanelLineStep * line + usual.Ascent())
+          << c.what << ": " << record.text;
+      widest = std::max(widest, record.target.width);
+      widestLarger = std::max(widestLarger, larger.TextWidth(record.text));
+    }
+    EXPECT_LE(widest, pokerdice::kPanelTextRoom) << c.what;
+    if (!c.usualSize) {
+      EXPECT_GT(widestLarger, pokerdice::kPanelTextRoom) << c.what;
+    }
   }
 }
 

@@ -73,7 +73,7 @@ class ComputerTurnTest : public TenThouTest {
  protected:
   void SetUp() override {
     shell.prefs.TenThouVsApprentice = 1;
-    shell.prefs.TenThouDelay = 0;
+    shell.prefs.TenThouDelay = 130;  // the usual speed: the computer pauses a second
     StartGame();
     // Player 1's first roll scores nothing.
     Roll({2, 3, 3, 4, 4, 6});
@@ -83,7 +83,13 @@ class ComputerTurnTest : public TenThouTest {
     ClearRecords();
     game->PassTurn();
   }
-  // The one-second waits, in order, with the other waits left out.
+  // The waits other than the frames of the dice's flight, in order.
+  std::vector<int> WaitsBetweenFrames() {
+    std::vector<int> waits = WaitsMs();
+    std::erase(waits, shell.prefs.TenThouDelay);
+    return waits;
+  }
+  // The one-second waits, with the other waits left out.
   int ThinkingWaits() {
     const std::vector<int> waits = WaitsMs();
     return static_cast<int>(std::count(waits.begin(), waits.end(), 1000));
@@ -120,10 +126,42 @@ TEST_F(ComputerTurnTest, AFiveThenOneOneOneBanks1050) {
   EXPECT_EQ(ThinkingWaits(), 3 + 3);
   EXPECT_THAT(PaneDraws(), ElementsAre("n27", "h26", "n26", "h24", "n24", "n24", "h26", "n26", "h17", "n17",
                                        "n17", "h27", "n27"));
-  // With no delay between frames: player 1's arrow blinks, then three thinking waits, the pause
-  // between gathering and tossing, three more, and the arrow blinks at player 1 again.
-  EXPECT_THAT(WaitsMs(),
+  // Between the frames: player 1's arrow blinks, then three thinking waits, the pause between
+  // gathering and tossing, three more, and the arrow blinks at player 1 again.
+  EXPECT_THAT(WaitsBetweenFrames(),
               ElementsAre(250, 250, 250, 250, 1000, 1000, 1000, 250, 1000, 1000, 1000, 250, 250, 250, 250));
+}
+
+// The pauses follow the speed as the flight of the dice does, a second at the usual delay, but
+// never drop under a quarter of a second, so a fast game can still be followed.
+TEST_F(ComputerTurnTest, ItsPausesFollowTheSpeedButStayLongEnoughToFollow) {
+  struct Case {
+    std::int32_t delay;
+    int pause;
+  };
+  const Case cases[] = {{0, 250},   {10, 250},   {30, 250},   {40, 308},  {70, 538},
+                        {100, 769}, {130, 1000}, {160, 1231}, {200, 1538}};
+  for (const Case& c : cases) EXPECT_EQ(tenthou::ComputerPauseMs(c.delay), c.pause) << c.delay;
+  for (std::int32_t delay = 10; delay <= 200; delay += 10)
+    EXPECT_GE(tenthou::ComputerPauseMs(delay), tenthou::ComputerPauseMs(delay - 10)) << delay;
+  // A delay from outside the controls' range is taken as the nearest end of it.
+  EXPECT_EQ(tenthou::ComputerPauseMs(-40), 250);
+  EXPECT_EQ(tenthou::ComputerPauseMs(100'000), 1538);
+
+  // A whole turn at the fastest and the slowest speed: the same moves, six pauses of the new length.
+  for (const Case& c : {Case{0, 250}, Case{200, 1538}}) {
+    shell.prefs.TenThouDelay = c.delay;
+    StartGame();
+    Roll({2, 3, 3, 4, 4, 6});
+    Faces({5, 2, 3, 4, 6, 6});
+    Faces({1, 1, 1, 3, 4});
+    HandOver();
+    EXPECT_EQ(game->TotalScore[2], 1050) << c.delay;
+    const int p = c.pause;
+    EXPECT_THAT(WaitsBetweenFrames(),
+                ElementsAre(250, 250, 250, 250, p, p, p, 250, p, p, p, 250, 250, 250, 250))
+        << c.delay;
+  }
 }
 
 TEST_F(ComputerTurnTest, AStraightIsTakenAndAllSixRolledAgain) {

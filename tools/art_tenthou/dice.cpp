@@ -1,5 +1,7 @@
-// Blank ivory dice seen from above and in front. The top face is laid out on the pip grid,
-// so the pips the game draws sit on it; the sides take whatever room the frame leaves.
+// Blank dice of garnet-red lacquer seen from above and in front. The top face is laid out on the
+// pip grid, so the pips the game draws sit on it; the sides take whatever room the frame leaves.
+// The game's pips are cream with a grey rim: the lacquer is dark enough, even where it shines,
+// for the cream to stand out at a glance (three times the luminance contrast and more).
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +17,11 @@ using namespace gfx;
 
 namespace {
 
-constexpr Color kTop = Rgb(242, 232, 210);
-constexpr Color kFront = Rgb(198, 182, 154);
-constexpr Color kSide = Rgb(156, 142, 118);
+constexpr Color kTop = Rgb(150, 30, 38);
+constexpr Color kFront = Rgb(112, 20, 28);
+constexpr Color kSide = Rgb(82, 14, 22);
+// Where the lacquer catches the light: a warm red, never pale enough to swallow a cream pip.
+constexpr Color kSheen = Rgb(196, 64, 66);
 
 PointF PipCentre(const DieFrame& f, PipPlace place) {
   const Point o = PipOffset(place);
@@ -96,12 +100,11 @@ void DrawCube(Canvas& canvas, const CubeShape& c, bool resting, Size usable) {
               Rgb(0, 0, 0, resting ? 0.6f : 0.3f));
   canvas.Fill(sideMask, LinearGradient(c.tl, Plus(c.bl, c.depth), {{0, kSide}, {1, Shade(kSide, 0.8f)}}));
   canvas.Fill(frontMask, LinearGradient(c.bl, Plus(c.bl, c.depth), {{0, kFront}, {1, Shade(kFront, 0.82f)}}));
-  canvas.Fill(topMask, LinearGradient(c.tl, c.br,
-                                      {{0, Mix(kTop, Rgb(255, 255, 255), 0.35f)}, {1, Shade(kTop, 0.94f)}}));
+  canvas.Fill(topMask, LinearGradient(c.tl, c.br, {{0, Mix(kTop, kSheen, 0.7f)}, {1, Shade(kTop, 0.82f)}}));
   // Rounded edges: a lit rim on the top face and a dark seam between the faces.
-  Bevel(canvas, topMask, 1.3f, Rgb(255, 255, 255, 0.7f), Rgb(90, 70, 40, 0.45f));
+  Bevel(canvas, topMask, 1.3f, Rgb(236, 110, 100, 0.6f), Rgb(40, 4, 8, 0.5f));
   const PointF nearEdges[] = {c.tl, c.bl, c.br};
-  canvas.Fill(PolylineMask(size, nearEdges, 0.8, false), Rgb(120, 100, 70, 0.5f));
+  canvas.Fill(PolylineMask(size, nearEdges, 0.8, false), Rgb(36, 4, 8, 0.55f));
 }
 
 // The die far away and edge-on: a thin sliver of side with a bright top edge.
@@ -111,8 +114,7 @@ void DrawSliver(Canvas& canvas, Size usable) {
   const PointF body[] = {{1.5, 1}, {w - 3, 0.5}, {w - 1, h - 2}, {3, h - 1.5}};
   Mask m = PolygonMask(size, body);
   canvas.Fill(InsideFrame(m.Shifted(1, 1).Blurred(1.0f), usable), Rgb(0, 0, 0, 0.35f));
-  canvas.Fill(m, LinearGradient({0, 0}, {0, h},
-                                {{0, Mix(kTop, Rgb(255, 255, 255), 0.3f)}, {0.35f, kFront}, {1, kSide}}));
+  canvas.Fill(m, LinearGradient({0, 0}, {0, h}, {{0, kSheen}, {0.35f, kFront}, {1, kSide}}));
 }
 
 }  // namespace

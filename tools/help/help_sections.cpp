@@ -142,6 +142,10 @@ chance of winning from every pair of totals, and plays each turn to make that
 chance as large as it can: it presses on when it is far behind, takes no risk when
 a little will do, and on its last turn plays only to beat your total. Against the
 Apprentice it wins about three games in four, and it beats the Mage too.</p>
+<p>The computer pauses before each of its moves so that you can follow it: a
+second at the usual speed, less when you make the game faster with the plus
+control or key (never under a quarter of a second), and more when you make it
+slower.</p>
 <p>A win by the computer is not entered in the top scores; a player who wins
 enters with his total.</p>
 )HTML";
@@ -238,7 +242,8 @@ const std::string_view kControlsHtml = R"HTML(
 <table>
 <tr><th>Control</th><th>What it does</th></tr>
 <tr><td>Arrow</td><td>leaves the game for the front screen</td></tr>
-<tr><td>Plus and minus</td><td>make the dice and animations faster or slower</td></tr>
+<tr><td>Plus and minus</td><td>make the dice and animations faster or slower, and
+in Poker Dice and 10,000 the computer's pauses between its moves too</td></tr>
 <tr><td>Note</td><td>switches the music on or off</td></tr>
 <tr><td>Music file</td><td>chooses another MIDI file to play</td></tr>
 <tr><td>Speaker</td><td>switches the sound effects on or off</td></tr>
