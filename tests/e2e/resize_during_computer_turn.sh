@@ -11,6 +11,8 @@ enter_scratch_folder
 
 write_zero_preferences 435 200  # TenThouDelay: slow; no names, no music, no welcome
 printf '\x01' | dd of=dakto.prf bs=1 seek=432 conv=notrunc status=none  # TenThouVsApprentice
+# Player 1 begins and rolls 1, 5, 2, 3, 4, 4: a 1 and a 5 to take, then the pass.
+export DAKTO_TEST_DRAWS="0 0 3  0 4 1 2 3 3"
 start_dakto "$1" --scale fit || exit 1
 xdotool windowmove "$WINDOW" 0 0 windowsize "$WINDOW" 1333 777
 small() {
@@ -18,40 +20,32 @@ small() {
   [ "$WIDTH" -eq 1333 ] && [ "$HEIGHT" -eq 777 ]
 }
 wait_until 20 small || { echo "the window did not become 1333 x 777" >&2; exit 1; }
-sleep 0.5
-click_scaled 100 75 fit 1333 777 1.5   # the 10,000 picture
-click_scaled 220 136 fit 1333 777 1.5  # PLAY; the APPRENTICE may begin at once
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null
-# Nothing moves for four seconds: no turn of the APPRENTICE is running (its longest pause is about
-# one), and player 1 is to play.
-idle() {
-  import -window root -crop 1000x700+160+0 +repage still1.png
-  sleep 4
-  import -window root -crop 1000x700+160+0 +repage still2.png
-  ! pictures_differ still1.png still2.png
-}
-wait_until 60 idle || { echo "the APPRENTICE's first turn never ended" >&2; exit 1; }
-xdotool key space  # player 1 rolls
-wait_until 60 idle || { echo "the roll never ended" >&2; exit 1; }
-# Takes whatever scores (or puts a disaster's panel away, which starts the APPRENTICE's turn).
+click_scaled 100 75 fit 1333 777 || exit 1   # the 10,000 picture
+click_scaled 220 136 fit 1333 777 || exit 1  # PLAY
+press_keys space || exit 1  # player 1 rolls
 for pane in "190 60" "300 50" "400 50" "470 60" "190 110" "280 100" "360 100" "450 100" "180 160" "250 160"; do
-  click_scaled $pane fit 1333 777 0.3
+  click_scaled $pane fit 1333 777 || exit 1
 done
 import -window root before.png
 # The pass starts the APPRENTICE's turn, which the window's new size reaches in its first moments.
 xdotool key p windowsize "$WINDOW" 1920 1080
+PRESSES=$(( PRESSES + 1 ))
 changed() {
   import -window root now.png && pictures_differ now.png before.png
 }
 wait_until 20 changed || { echo "nothing was shown at the new size" >&2; exit 1; }
-sleep 0.3
-import -window root during.png
-read -r width height left top <<<"$(lit_box during.png)"
+# The window manager's answer to the new size may come in steps: the frame shown once it is whole.
+at_new_size() {
+  import -window root during.png
+  read -r width height left top <<<"$(lit_box during.png)"
+  [ "$width $height $left $top" = "1920 1080 0 0" ]
+}
+wait_until 10 at_new_size
+[ "$(cat "$IDLE_FILE")" -lt "$PRESSES" ] || { echo "the turn was over before the picture was taken" >&2; exit 1; }
 echo "during the turn, lit from ($left, $top), $width x $height"
 [ "$width $height $left $top" = "1920 1080 0 0" ] || { echo "a black strip during the turn" >&2; exit 1; }
 
-# The turn is over once nothing moves for four seconds.
-wait_until 120 idle || { echo "the turn never ended" >&2; exit 1; }
+wait_idle || { echo "the turn never ended" >&2; exit 1; }
 import -window root final.png
 # At s = 1080 / 428 the play area's columns 0 to 631 lie from 161.5 to 1756; its top 20 rows (the
 # arch over the window) never change in play. A pixel inside them on each side, as the turn

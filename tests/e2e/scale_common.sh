@@ -45,6 +45,12 @@ front_box() {
   }'
 }
 
+# The box around everything that is not black in screenshot $1: "width height left top" (a game
+# screen's background, or a frame kept while the program is busy, fills the window it is shown in).
+lit_box() {
+  convert "$1" -fuzz 1% -trim -format "%w %h %X %Y" info: | tr -d '+'
+}
+
 # Whether two numbers differ by at most 2 (the band's edges are found to a pixel or so).
 near() {
   [ $(( $1 - $2 )) -le 2 ] && [ $(( $2 - $1 )) -le 2 ]

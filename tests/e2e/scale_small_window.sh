@@ -17,22 +17,22 @@ grep -q "minimum size: 422 by 286" <<<"$hints" || { echo "the window asks for no
 
 xdotool windowmove "$WINDOW" 0 0 windowsize "$WINDOW" 422 286
 # The front picture (play-area columns 31 to 599, all 428 rows) at two thirds: 379 x 286 from the
-# window's top, wherever the rest of the window is black.
+# window's top, found from its tip band.
 front_shrunk() {
   import -window root -crop 422x286+0+0 +repage front.png
-  read -r width height left top <<<"$(lit_box front.png)"
-  [ "$height" -eq 286 ] && [ "$top" -eq 0 ] && [ "$width" -ge 370 ] && [ "$width" -le 390 ]
+  read -r width height left top <<<"$(front_box front.png)"
+  near "$height" 286 && near "$top" 0 && near "$width" 379
 }
-wait_until 20 front_shrunk || { echo "the front picture is not shown whole at 422 x 286: $(lit_box front.png)" >&2; exit 1; }
+wait_until 20 front_shrunk || { echo "the front picture is not shown whole at 422 x 286: $(front_box front.png)" >&2; exit 1; }
 
-click_scaled 100 350 fit 422 286 1  # the Shut The Box picture
+click_scaled 100 350 fit 422 286 || exit 1  # the Shut The Box picture
 opened() {
   import -window root -crop 422x286+0+0 +repage board.png
   [ "$(lit_box board.png)" = "422 286 0 0" ]
 }
 wait_until 20 opened || { echo "Shut The Box did not open to fill the small window" >&2; exit 1; }
 
-xdotool key F10  # pixel
+press_keys F10 || exit 1  # pixel
 grown() {
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
   [ "$WIDTH" -ge 632 ] && [ "$HEIGHT" -ge 428 ]

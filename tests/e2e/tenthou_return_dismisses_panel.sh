@@ -20,26 +20,17 @@ changed_from() {
 }
 
 grab_panel front.png
-click_at 100 75  # the 10,000 picture
-wait_until 20 changed_from front.png || { echo "the 10,000 screen did not open" >&2; exit 1; }
-sleep 0.5
+click_at 100 75 || exit 1  # the 10,000 picture
+changed_from front.png || { echo "the 10,000 screen did not open" >&2; exit 1; }
 grab_panel panel.png
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null
-xdotool key Return
-wait_until 20 changed_from panel.png || { echo "Return left the opening panel in place" >&2; exit 1; }
-sleep 0.5
+press_keys Return || exit 1
+changed_from panel.png || { echo "Return left the opening panel in place" >&2; exit 1; }
 import -window root board.png
-xdotool key s
-shows_box() {
-  import -window root now.png && pictures_differ now.png board.png
-}
-wait_until 20 shows_box || { echo "S showed no top scores" >&2; exit 1; }
-xdotool key space
+press_keys s || exit 1
+import -window root now.png
+pictures_differ now.png board.png || { echo "S showed no top scores" >&2; exit 1; }
+press_keys space || exit 1
 # The box goes and the board is as it was: no dice were rolled.
-as_before() {
-  import -window root now.png && ! pictures_differ now.png board.png
-}
-wait_until 10 as_before || { echo "the space that answered the box also rolled the dice" >&2; exit 1; }
-sleep 1.5
-as_before || { echo "the space that answered the box also rolled the dice" >&2; exit 1; }
+import -window root now.png
+! pictures_differ now.png board.png || { echo "the space that answered the box also rolled the dice" >&2; exit 1; }
 stop_dakto

@@ -16,11 +16,14 @@ play="$work/data/dakto"
 (cd "$play" && write_zero_preferences 276 1)  # SoundEffectsOn
 cd start
 
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" XDG_CONFIG_HOME="$work/config" "$program" --scale 1 &
+# The program says when it has handled its input (see xvfb.sh), in a file outside the start folder.
+IDLE_FILE="$work/idle"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" XDG_CONFIG_HOME="$work/config" \
+  DAKTO_TEST_IDLE_FILE="$IDLE_FILE" "$program" --scale 1 &
 PROGRAM_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --name '^Dakto$' | head -1)
+WINDOW=$(timeout 60 xdotool search --sync --name '^Dakto$' | head -1)
 [ -n "$WINDOW" ] || { echo "no window named Dakto appeared" >&2; kill -9 "$PROGRAM_PID"; exit 1; }
-sleep 0.5
+wait_idle || exit 1
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 PLAY_X=$(( X + (WIDTH - 632) / 2 ))
@@ -30,8 +33,8 @@ status=0
 for file in "$assets"/*.wav "$assets"/orlo.mid "$assets"/dakto.html; do
   cmp -s "$file" "$play/$(basename "$file")" || { echo "$(basename "$file") not brought from $assets" >&2; status=1; }
 done
-click_at 100 350 1  # the Shut The Box picture
-xdotool key space   # throw
+click_at 100 350 || exit 1  # the Shut The Box picture
+press_keys space || exit 1  # throw
 heard() { od -An -tx1 -v "$work/audio.raw" 2>/dev/null | grep -q '[1-9a-f]'; }
 wait_until 20 heard || { echo "no sound reached the audio device" >&2; status=1; }
 stop_dakto || status=1
