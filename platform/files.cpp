@@ -41,19 +41,23 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+  const std::optional<std::size_t> got = ReadAllFrom(fd, bytes);
+  ::close(fd);
+  if (!got) return std::nullopt;
+  bytes.resize(*got);  // a file that shrank while read is taken as far as it went
+  return bytes;
+}
+
+std::optional<std::size_t> ReadAllFrom(int fd, std::span<std::uint8_t> into) {
   std::size_t got = 0;
-  bool failed = false;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+  while (got < into.size()) {
+    const ssize_t n = ::read(fd, into.data() + got, into.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
-    if (n <= 0) break;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  ::close(fd);
-  if (failed) return std::nullopt;
-  bytes.resize(got);  // a file that shrank while read is taken as far as it went
-  return bytes;
+  return got;
 }
 
 bool WriteAllTo(int fd, std::string_view contents) {

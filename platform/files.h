@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ inline constexpr std::uint64_t kMaxWholeFileBytes = 32u << 20;
 // waited on) or is bigger than `maxBytes`.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
                                                        std::uint64_t maxBytes = kMaxWholeFileBytes);
+// Reads the open file into `into` until it is full or the file ends, going on after an interrupted
+// read; how much was read, or nothing when a read failed.
+std::optional<std::size_t> ReadAllFrom(int fd, std::span<std::uint8_t> into);
 // Writes all of `contents` to the open file, going on after an interrupted write; false when the
 // file takes no more.
 bool WriteAllTo(int fd, std::string_view contents);

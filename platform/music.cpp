@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/files.h"
+
 namespace dakto {
 
 namespace {
@@ -174,14 +176,8 @@ std::uint32_t ReadMusicFile(const std::string& path, std::vector<std::uint8_t>& 
     result = kMusicFileTooLarge;
   } else {
     bytes.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);  // a file that shrank while read is taken as far as it went
+    // A file that shrank while read is taken as far as it went; one that cannot be read, as empty.
+    bytes.resize(ReadAllFrom(fd, bytes).value_or(0));
     result = CheckMidi(bytes);
   }
   ::close(fd);

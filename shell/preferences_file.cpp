@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/trusted_folder.h"
 
 namespace dakto {
@@ -72,13 +73,7 @@ PreferencesFileRead ReadPreferencesFile(const std::string& path) {
     return result;
   }
   PreferencesBytes bytes{};
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  const std::size_t got = ReadAllFrom(fd, bytes).value_or(0);
   ::close(fd);
   if (got < bytes.size()) {
     result.status = PreferencesFileRead::Status::TooShort;
