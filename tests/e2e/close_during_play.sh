@@ -43,7 +43,6 @@ xdotool key space
 xdotool type --delay 15 "12345678912345678912"
 xdotool key space
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 sent=$(now_ms)
 case "$way" in
   sigterm) kill -TERM "$PROGRAM_PID" ;;
@@ -61,13 +60,7 @@ case "$way" in
     ;;
   *) echo "unknown way: $way" >&2; exit 2 ;;
 esac
-# A watchdog, so that a program that never ends fails the test instead of hanging it.
-( for _ in $(seq 1 200); do sleep 0.1; done; kill -9 "$PROGRAM_PID" 2>/dev/null ) &
-watchdog=$!
-wait "$PROGRAM_PID"
-status=$?
-took=$(( $(now_ms) - sent ))
-kill "$watchdog" 2>/dev/null
+wait_for_end "$PROGRAM_PID" 20 "$sent"
 delay=$(od -An -td4 -j283 -N4 dakto.prf | tr -d ' ')
 tip=$(od -An -td4 -j277 -N4 dakto.prf | tr -d ' ')
 echo "$way: ended ${took} ms after the close with exit status $status; saved StbDelay $delay, TipIndex $tip"

@@ -16,7 +16,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb || exit 1
 enter_scratch_folder
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 failed=0
 
@@ -53,12 +52,7 @@ for piece in dense chords; do
   peak=$(awk '/VmHWM/ { print $2 }' "/proc/$PROGRAM_PID/status")
   sent=$(now_ms)
   kill -TERM "$PROGRAM_PID"
-  ( for _ in $(seq 1 300); do sleep 0.1; done; kill -9 "$PROGRAM_PID" 2>/dev/null ) &
-  watchdog=$!
-  wait "$PROGRAM_PID"
-  status=$?
-  took=$(( $(now_ms) - sent ))
-  kill "$watchdog" 2>/dev/null
+  wait_for_end "$PROGRAM_PID" 30 "$sent"
   bytes=$(stat -c %s err.txt)
   lines=$(grep -c "Dakto: music:" err.txt)
   echo "$piece: ${busy} ms of processor time in ${play_s} s of play, peak ${peak} kB resident;" \

@@ -21,16 +21,6 @@ cp "$assets"/*.wav .
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config"
 unset WAYLAND_DISPLAY
 failed=0
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# Waits for the program $1 to end, at most limit_ms after $2; sets `status` (137: it never ended).
-wait_for_end() {
-  local pid="$1" since="$2"
-  while kill -0 "$pid" 2>/dev/null && (( $(now_ms) - since < limit_ms )); do sleep 0.05; done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid"
-  status=$?
-}
 
 stop_xvfb() {
   kill -KILL "$XVFB_PID"
@@ -52,8 +42,8 @@ write_zero_preferences 277 5  # TipIndex
 
 started=$(now_ms)
 env -u DISPLAY "$program" 2>err.txt &
-wait_for_end $! "$started"
-check unset "$status" $(( $(now_ms) - started )) err.txt "Dakto cannot open its window: no display is set"
+wait_for_end $! $(( limit_ms / 1000 )) "$started"
+check unset "$status" "$took" err.txt "Dakto cannot open its window: no display is set"
 cmp -s dakto.prf <(head -c 277 /dev/zero; printf '\x05'; head -c 758 /dev/zero) || {
   echo "  the preferences were touched without a window" >&2
   failed=1
@@ -64,8 +54,8 @@ gone="$DISPLAY"
 stop_xvfb
 started=$(now_ms)
 DISPLAY="$gone" "$program" 2>err.txt &
-wait_for_end $! "$started"
-check gone "$status" $(( $(now_ms) - started )) err.txt "Dakto cannot open its window: no display answers at DISPLAY=$gone"
+wait_for_end $! $(( limit_ms / 1000 )) "$started"
+check gone "$status" "$took" err.txt "Dakto cannot open its window: no display answers at DISPLAY=$gone"
 
 for delay in 0 20 50 100 200 400 800 1500; do
   start_xvfb || exit 1
@@ -74,8 +64,8 @@ for delay in 0 20 50 100 200 400 800 1500; do
   sleep "$(awk "BEGIN { print $delay / 1000 }")"
   stop_xvfb
   killed=$(now_ms)
-  wait_for_end "$pid" "$killed"
-  check "early $delay" "$status" $(( $(now_ms) - killed )) err.txt ""
+  wait_for_end "$pid" $(( limit_ms / 1000 )) "$killed"
+  check "early $delay" "$status" "$took" err.txt ""
   grep -q -e "cannot open its window" -e "connection to the display is lost" err.txt || {
     echo "  neither the missing window nor the lost display was told" >&2
     failed=1

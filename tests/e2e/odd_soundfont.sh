@@ -21,7 +21,6 @@ done
 source "$here/xvfb.sh"
 start_xvfb || exit 1
 enter_scratch_folder
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 failed=0
 
 printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x0c\x00\x90\x3c\x40\x60\x80\x3c\x40\x00\xff\x2f\x00' > orlo.mid
@@ -62,12 +61,7 @@ for kind in fifo cut hollow; do
   shows_message_box && told="told" || { told="NOT told"; failed=1; }
   sent=$(now_ms)
   kill -TERM "$pid"
-  ( for _ in $(seq 1 300); do sleep 0.1; done; kill -9 "$pid" 2>/dev/null ) &
-  watchdog=$!
-  wait "$pid"
-  status=$?
-  took=$(( $(now_ms) - sent ))
-  kill "$watchdog" 2>/dev/null
+  wait_for_end "$pid" 30 "$sent"
   echo "$kind: the bad soundfont $told in a box; ended ${took} ms after SIGTERM with status $status"
   [ "$status" -eq 77 ] && exit 77
   [ "$status" -eq 0 ] || { echo "  expected exit status 0 (137: it never ended)" >&2; failed=1; }

@@ -138,3 +138,18 @@ wait_until() {
 pictures_differ() {
   [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]
 }
+
+# The clock in milliseconds.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Waits for the program $1 to end, killing it after $2 seconds so that a program that never ends
+# fails the test instead of hanging it (its status is then 137). Sets `status`, and `took`: the
+# milliseconds from $3 (a now_ms reading) to the end.
+wait_for_end() {
+  ( for _ in $(seq 1 $(( $2 * 10 ))); do sleep 0.1; done; kill -9 "$1" 2>/dev/null ) &
+  local watchdog=$!
+  wait "$1"
+  status=$?
+  took=$(( $(now_ms) - $3 ))
+  kill "$watchdog" 2>/dev/null
+}
