@@ -10,6 +10,23 @@ namespace dakto {
 // Keys that dialogs need beyond typed characters.
 enum class Key { None, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Space };
 
+// The character a key types that no text input brings: Enter 13, Escape 27, Tab 9 and
+// Backspace 8, as the window system delivers them; 0 for the other keys.
+constexpr char32_t TypedCharacter(Key key) {
+  switch (key) {
+    case Key::Enter:
+      return 13;
+    case Key::Escape:
+      return 27;
+    case Key::Tab:
+      return 9;
+    case Key::Backspace:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
 // The messages of the program's own queue. Points are in client coordinates.
 struct Message {
   enum class Kind {
@@ -18,7 +35,7 @@ struct Message {
     RightDown,
     MouseMove,
     Char,         // a typed character: `character`
-    KeyDown,      // a key press, for dialogs: `key`, `shift`
+    KeyDown,      // a key press, for dialogs: `key`, `shift`, and `character` when it types one
     Size,         // the client area changed to `size`
     Paint,        // the window must be drawn again
     MusicNotify,  // the music device finished a play: `code`

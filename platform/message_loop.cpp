@@ -17,6 +17,13 @@ bool DispatchOne(Platform& platform, WindowProcedure& window, bool& didSomething
       case Message::Kind::Paint:
         platform.Invalidate();
         return true;
+      case Message::Kind::KeyDown:
+        // Dialogs take the key; the window takes what it types (Enter, Escape, Tab, Backspace)
+        // as a character, exactly as a letter, and no other key.
+        if (message.character != 0) {
+          window.HandleMessage({.kind = Message::Kind::Char, .character = message.character});
+        }
+        return true;
       default:
         window.HandleMessage(message);
         return true;

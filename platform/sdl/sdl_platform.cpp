@@ -325,10 +325,14 @@ void SdlPlatform::Translate(const SDL_Event& event) {
         }
         break;
       }
+      // Enter, Escape, Tab and Backspace bring no text input: the key carries the character it
+      // types (keypad Enter too). Held down, it repeats as a letter does.
       const Key key = KeyOf(event.key.keysym.sym);
       if (key != Key::None) {
-        queue_.Post(
-            {.kind = Message::Kind::KeyDown, .key = key, .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0});
+        queue_.Post({.kind = Message::Kind::KeyDown,
+                     .character = TypedCharacter(key),
+                     .key = key,
+                     .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0});
       }
       break;
     }

@@ -121,3 +121,21 @@ stop_dakto() {
   local status=$?
   [ "$status" -eq 0 ] || { echo "exit status $status" >&2; return 1; }
 }
+
+# Runs the command "$2..." every fifth of a second until it succeeds or $1 seconds have passed;
+# fails in that case. For waiting on what a test expects to see rather than for a fixed time.
+wait_until() {
+  local seconds="$1"
+  shift
+  local tries=$(( seconds * 5 ))
+  for _ in $(seq 1 "$tries"); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  "$@"
+}
+
+# Succeeds when two pictures differ in some pixel.
+pictures_differ() {
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]
+}

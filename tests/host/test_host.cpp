@@ -64,7 +64,8 @@ void TestHost::Key(char32_t character) {
 }
 
 void TestHost::Press(dakto::Key key, bool shift) {
-  Post({.kind = Message::Kind::KeyDown, .key = key, .shift = shift});
+  // As the real window delivers it: with the character the key types, if any.
+  Post({.kind = Message::Kind::KeyDown, .character = TypedCharacter(key), .key = key, .shift = shift});
   Run();
 }
 

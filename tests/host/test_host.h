@@ -30,6 +30,7 @@ class TestHost {
   void RightClick(int x, int y);  // right button down
   void Move(int x, int y);
   void Key(char32_t character);
+  // A key press as the real window delivers it: dialogs take the key, the window what it types.
   void Press(dakto::Key key, bool shift = false);
   void Resize(int width, int height);
   // The close box. Returns true when the window closed.
