@@ -121,6 +121,7 @@ void TenThouGame::Paint() {
   DrawScores(3 - Current());
   DrawDiceOnTable();
   if (OpeningOptionsLive && PanelShown) ReshowOpening();
+  DrawPaneFocus(true);
   if (welcome) {
     shell_.Preferences().TenThouShowWelcome = 0;
     ShowWelcome();
