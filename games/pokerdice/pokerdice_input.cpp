@@ -4,6 +4,8 @@
 // unless the click ended the game: the options on the panel; one chain of the candles, the
 // dice, the shell's side controls and the aces-wild control; the abacus while a bet may be set;
 // and the names and the options plate, which open the options dialog.
+#include <array>
+
 #include "games/pokerdice/pokerdice_game.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -125,7 +127,9 @@ bool PokerDiceGame::Key(char32_t character) {
 
 bool PokerDiceGame::GameKey(char32_t character) {
   if (character >= U'1' && character <= U'5') {
-    DiscardDie(static_cast<int>(character - U'0'));
+    // The dice lie scattered on the cloth; the digits count them from the top down.
+    static constexpr std::array<int, 6> kDieFromTheTop = {0, 1, 2, 3, 5, 4};
+    DiscardDie(kDieFromTheTop[character - U'0']);
     return true;
   }
   switch (character) {
