@@ -248,6 +248,8 @@ void TDaktoWindow::EvChar(char32_t character) {
   // On the front screen only Return does something: it acts on the focus.
   if (Game) {
     GameKey(character);
+    // Escape may have ended the game; its handler has returned.
+    endedGame_.reset();
   } else {
     FrontKey(character);
   }

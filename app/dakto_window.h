@@ -110,7 +110,7 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   // Game screens (game_screens.cpp).
   void CreateGame(ScreenKind screen, int palettePicture);
   void SideControlRelease(Point point);
-  // What a side control does, clicked or by its key; `byKey` draws a pressed control up again.
+  // What a side control does, clicked or by its key; a key holds no mouse capture.
   enum class SideAction { Quit, Faster, Slower, Music, MusicFile, Sound, Help };
   void SideControlAction(SideAction action, bool byKey);
   void GameKey(char32_t character);
