@@ -77,6 +77,24 @@ void TDaktoWindow::HandleMessage(const Message& message) {
     case Message::Kind::Char:
       EvChar(message.character);
       break;
+    case Message::Kind::KeyDown:
+      switch (message.key) {
+        case Key::Left:
+          EvArrow(Arrow::Left);
+          break;
+        case Key::Right:
+          EvArrow(Arrow::Right);
+          break;
+        case Key::Up:
+          EvArrow(Arrow::Up);
+          break;
+        case Key::Down:
+          EvArrow(Arrow::Down);
+          break;
+        default:
+          break;
+      }
+      break;
     case Message::Kind::Size:
       EvSize(message.size);
       break;
@@ -123,12 +141,14 @@ void TDaktoWindow::Paint() {
       music_->OpenMusic(MusicFileText(Prefs));
       music_->PlayMusic();
     }
+    front_->DrawFocus(platform_, PlayOrigin, FrontFocus);
     if (ActiveScreen == ScreenKind::FrontScreen) return;
   }
   if (Game) {
     Game->Paint();
   } else {
     front_->Draw(platform_, PlayOrigin, Prefs.TipIndex);
+    front_->DrawFocus(platform_, PlayOrigin, FrontFocus);
   }
 }
 
@@ -145,30 +165,74 @@ void TDaktoWindow::EvLButtonDown(Point point) {
 void TDaktoWindow::FrontScreenClick(Point point) {
   for (const front::FrontSpot& spot : front::kSpots) {
     if (!Hit(spot.area, point)) continue;
-    switch (spot.action) {
-      case front::FrontAction::ShutTheBox:
-        CreateGame(ScreenKind::ShutTheBoxScreen, spot.palettePicture);
-        break;
-      case front::FrontAction::TenThou:
-        CreateGame(ScreenKind::TenThouScreen, spot.palettePicture);
-        break;
-      case front::FrontAction::PokerDice:
-        CreateGame(ScreenKind::PokerDiceScreen, spot.palettePicture);
-        break;
-      case front::FrontAction::HelpContents:
-        platform_.Help().Contents();
-        break;
-      case front::FrontAction::TopScores:
-        RunTopScoresDialog();
-        break;
-      case front::FrontAction::About:
-        ShowAbout();
-        break;
-      case front::FrontAction::NextTip:
-        NextTip();
-        break;
-    }
+    FrontSpotAction(spot);
     return;
+  }
+}
+
+void TDaktoWindow::FrontSpotAction(const front::FrontSpot& spot) {
+  switch (spot.action) {
+    case front::FrontAction::ShutTheBox:
+      CreateGame(ScreenKind::ShutTheBoxScreen, spot.palettePicture);
+      break;
+    case front::FrontAction::TenThou:
+      CreateGame(ScreenKind::TenThouScreen, spot.palettePicture);
+      break;
+    case front::FrontAction::PokerDice:
+      CreateGame(ScreenKind::PokerDiceScreen, spot.palettePicture);
+      break;
+    case front::FrontAction::HelpContents:
+      platform_.Help().Contents();
+      break;
+    case front::FrontAction::TopScores:
+      RunTopScoresDialog();
+      break;
+    case front::FrontAction::About:
+      ShowAbout();
+      break;
+    case front::FrontAction::NextTip:
+      NextTip();
+      break;
+  }
+}
+
+namespace {
+
+// The front screen's places in the order the arrows go round them: the three games down the
+// left, then help, top scores and about down the middle, and the next tip.
+constexpr std::array<int, 7> kFrontFocusRing = {1, 2, 0, 3, 4, 5, 6};
+
+}  // namespace
+
+void TDaktoWindow::FrontArrow(Arrow arrow) {
+  int place = 0;
+  if (FrontFocus >= 0) {
+    while (kFrontFocusRing[place] != FrontFocus) ++place;
+    const int step = arrow == Arrow::Left || arrow == Arrow::Up ? -1 : 1;
+    place =
+        (place + step + static_cast<int>(kFrontFocusRing.size())) % static_cast<int>(kFrontFocusRing.size());
+    front_->EraseFocus(platform_, PlayOrigin, FrontFocus);
+  }
+  FrontFocus = kFrontFocusRing[place];
+  front_->DrawFocus(platform_, PlayOrigin, FrontFocus);
+}
+
+void TDaktoWindow::FrontKey(char32_t character) {
+  if (character != 13) return;
+  if (FrontFocus < 0) {
+    // The first Return only shows where the focus starts.
+    FrontArrow(Arrow::Right);
+    return;
+  }
+  FrontSpotAction(front::kSpots[static_cast<std::size_t>(FrontFocus)]);
+}
+
+void TDaktoWindow::EvArrow(Arrow arrow) {
+  if (Game) {
+    Game->ArrowKey(arrow);
+    endedGame_.reset();
+  } else {
+    FrontArrow(arrow);
   }
 }
 
@@ -193,8 +257,14 @@ void TDaktoWindow::EvMouseMove(Point /*point*/) {
 }
 
 void TDaktoWindow::EvChar(char32_t character) {
-  // Every key is ignored on the front screen.
-  if (Game) GameKey(character);
+  // On the front screen only Return does something: it acts on the focus.
+  if (Game) {
+    GameKey(character);
+    // Escape may have ended the game; its handler has returned.
+    endedGame_.reset();
+  } else {
+    FrontKey(character);
+  }
 }
 
 void TDaktoWindow::EvMusicNotify(std::uint32_t /*code*/) {
@@ -218,6 +288,8 @@ void TDaktoWindow::ShowAbout() {
 void TDaktoWindow::NextTip() {
   Prefs.TipIndex = NextTipIndex(Prefs.TipIndex);
   front_->RedrawTip(platform_, PlayOrigin, Prefs.TipIndex);
+  // The tip band runs under the focus's frame on the next-tip spot.
+  front_->DrawFocus(platform_, PlayOrigin, FrontFocus);
 }
 
 int TDaktoApp::Run() {

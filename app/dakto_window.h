@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/background_music.h"
+#include "app/front_geometry.h"
 #include "app/front_screen.h"
 #include "platform/message_loop.h"
 #include "platform/palette.h"
@@ -22,6 +23,9 @@ enum class ScreenKind { FrontScreen, ShutTheBoxScreen, TenThouScreen, PokerDiceS
 
 inline constexpr Size kPlayAreaSize = {632, 428};
 inline constexpr char kPreferencesFile[] = "dakto.prf";
+// Asked before Escape leaves a game.
+inline constexpr char kLeaveGameQuestion[] = "Leave this game and go back to the front screen?";
+inline constexpr char kLeaveGameCaption[] = "Leave Game";
 
 // The program's one window: it owns the preferences, the front screen and the game being
 // played, and turns every click, key and paint into the action of the screen shown.
@@ -89,6 +93,10 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void ShowAbout();
   void NextTip();
 
+  // The front screen's keyboard focus: an index in front::kSpots, or -1 before the first arrow
+  // or Return has shown it.
+  int FrontFocus = -1;
+
  private:
   // The tip the first-run setup sets; the start then shows the one after it.
   static constexpr std::int32_t kSetUpTipIndex = 1;
@@ -97,9 +105,17 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   bool Hit(const HitBox& box, Point point) const { return box.Offset(PlayOrigin).Contains(point); }
   Point InPlayArea(Point point) const { return {point.x - PlayOrigin.x, point.y - PlayOrigin.y}; }
   void FrontScreenClick(Point point);
+  void FrontSpotAction(const front::FrontSpot& spot);
+  // Keys on the front screen: the arrows move the focus round its places, Return acts on it.
+  void FrontArrow(Arrow arrow);
+  void FrontKey(char32_t character);
+  void EvArrow(Arrow arrow);
   // Game screens (game_screens.cpp).
   void CreateGame(ScreenKind screen, int palettePicture);
   void SideControlRelease(Point point);
+  // What a side control does, clicked or by its key; a key holds no mouse capture.
+  enum class SideAction { Quit, Faster, Slower, Music, MusicFile, Sound, Help };
+  void SideControlAction(SideAction action, bool byKey);
   void GameKey(char32_t character);
   void ChangeDelay(int step);
 

@@ -1,8 +1,10 @@
 #include "app/front_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/front_geometry.h"
+#include "shell/focus_frame.h"
 
 namespace dakto {
 
@@ -78,6 +80,45 @@ void FrontScreen::RedrawTip(Platform& platform, Point playOrigin, std::int32_t t
   Painter painter = platform.ScreenPainter(playOrigin);
   painter.FillRect(front::kTipEraseRect, {0, 0, 0});
   DrawTip(painter, tipIndex);
+}
+
+namespace {
+
+// The tip's blue and the gold of the picture's lettering.
+constexpr Rgb kFocusDark{front::kTipRed, front::kTipGreen, front::kTipBlue};
+constexpr Rgb kFocusLight{255, 228, 96};
+
+// The frame goes round the spot, just outside it, and inside the picture.
+Rect SpotRect(int spot) {
+  const HitBox& a = front::kSpots[static_cast<std::size_t>(spot)].area;
+  const int left = std::max(a.x1 - kFocusFrameWidth, front::kPictureOrigin.x);
+  const int top = std::max(a.y1 - kFocusFrameWidth, front::kPictureOrigin.y);
+  const int right =
+      std::min(a.x2 + kFocusFrameWidth, front::kPictureOrigin.x + front::kPictureSize.width - 1);
+  const int bottom =
+      std::min(a.y2 + kFocusFrameWidth, front::kPictureOrigin.y + front::kPictureSize.height - 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool IsSpot(int spot) {
+  return spot >= 0 && spot < static_cast<int>(front::kSpots.size());
+}
+
+}  // namespace
+
+void FrontScreen::DrawFocus(Platform& platform, Point playOrigin, int spot) const {
+  if (!IsSpot(spot)) return;
+  Painter painter = platform.ScreenPainter(playOrigin);
+  DrawFocusFrame(painter, SpotRect(spot), kFocusDark, kFocusLight);
+}
+
+void FrontScreen::EraseFocus(Platform& platform, Point playOrigin, int spot) const {
+  if (!IsSpot(spot) || !picture_) return;
+  Painter painter = platform.ScreenPainter(playOrigin);
+  const Rect area = SpotRect(spot);
+  painter.Copy(
+      {area.left, area.top}, *picture_,
+      Rect{area.left - front::kPictureOrigin.x, area.top - front::kPictureOrigin.y, area.width, area.height});
 }
 
 std::string AboutText() {

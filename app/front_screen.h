@@ -47,6 +47,9 @@ class FrontScreen {
   void DrawTip(Painter& painter, std::int32_t tipIndex) const;
   // Clears the tip band and draws the tip `tipIndex`.
   void RedrawTip(Platform& platform, Point playOrigin, std::int32_t tipIndex) const;
+  // The keyboard focus on spot `spot` of front::kSpots, and the picture drawn back over it.
+  void DrawFocus(Platform& platform, Point playOrigin, int spot) const;
+  void EraseFocus(Platform& platform, Point playOrigin, int spot) const;
 
  private:
   // The wall tile all over the client area, in line with the picture's courses of stone.

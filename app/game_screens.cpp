@@ -7,6 +7,7 @@
 #include "games/shutbox/shutbox_game.h"
 #include "games/tenthou/tenthou_game.h"
 #include "platform/help.h"
+#include "platform/message_box.h"
 
 namespace dakto {
 
@@ -52,41 +53,62 @@ void TDaktoWindow::ChangeDelay(int step) {
 bool TDaktoWindow::SideControlClick(Point point) {
   if (!Game) return false;
   const SideControlHits& hits = Game->SideControls();
-  GameScreen& game = *Game;
-  if (hits.quit.Contains(point)) {
-    game.BeforeQuit();
-    EndGame();
-  } else if (hits.faster.Contains(point)) {
-    platform_.CaptureMouse();
-    game.DrawControl(kFasterControl, 1);
-    ChangeDelay(-10);
-  } else if (hits.slower.Contains(point)) {
-    platform_.CaptureMouse();
-    game.DrawControl(kSlowerControl, 1);
-    ChangeDelay(+10);
-  } else if (hits.music.Contains(point)) {
-    if (Prefs.MusicOn == 0) {
-      game.DrawControl(kMusicControl, 1);
-      music_->StartMusic();
-    } else {
-      game.DrawControl(kMusicControl, 0);
-      music_->StopMusic();
+  for (const auto& [box, action] :
+       {std::pair{hits.quit, SideAction::Quit}, std::pair{hits.faster, SideAction::Faster},
+        std::pair{hits.slower, SideAction::Slower}, std::pair{hits.music, SideAction::Music},
+        std::pair{hits.musicFile, SideAction::MusicFile}, std::pair{hits.sound, SideAction::Sound},
+        std::pair{hits.help, SideAction::Help}}) {
+    if (box.Contains(point)) {
+      SideControlAction(action, false);
+      return true;
     }
-  } else if (hits.musicFile.Contains(point)) {
-    platform_.CaptureMouse();
-    game.DrawControl(kMusicFileControl, 1);
-    music_->ChooseMusicFile();
-    game.DrawControl(kMusicControl, 1);
-    game.DrawControl(kMusicFileControl, 0);
-  } else if (hits.sound.Contains(point)) {
-    Prefs.SoundEffectsOn = Prefs.SoundEffectsOn != 0 ? 0 : 1;
-    game.DrawControl(kSoundControl, Prefs.SoundEffectsOn);
-  } else if (hits.help.Contains(point)) {
-    platform_.Help().Keyword(hits.helpKeyword);
-  } else {
-    return false;
   }
-  return true;
+  return false;
+}
+
+void TDaktoWindow::SideControlAction(SideAction action, bool byKey) {
+  GameScreen& game = *Game;
+  // A click holds a pressed control down until the button comes up (SideControlRelease).
+  const auto press = [&](int k) {
+    if (!byKey) platform_.CaptureMouse();
+    game.DrawControl(k, 1);
+  };
+  switch (action) {
+    case SideAction::Quit:
+      game.BeforeQuit();
+      EndGame();
+      return;
+    case SideAction::Faster:
+      press(kFasterControl);
+      ChangeDelay(-10);
+      return;
+    case SideAction::Slower:
+      press(kSlowerControl);
+      ChangeDelay(+10);
+      return;
+    case SideAction::Music:
+      if (Prefs.MusicOn == 0) {
+        game.DrawControl(kMusicControl, 1);
+        music_->StartMusic();
+      } else {
+        game.DrawControl(kMusicControl, 0);
+        music_->StopMusic();
+      }
+      return;
+    case SideAction::MusicFile:
+      press(kMusicFileControl);
+      music_->ChooseMusicFile();
+      game.DrawControl(kMusicControl, 1);
+      game.DrawControl(kMusicFileControl, 0);
+      return;
+    case SideAction::Sound:
+      Prefs.SoundEffectsOn = Prefs.SoundEffectsOn != 0 ? 0 : 1;
+      game.DrawControl(kSoundControl, Prefs.SoundEffectsOn);
+      return;
+    case SideAction::Help:
+      platform_.Help().Keyword(game.SideControls().helpKeyword);
+      return;
+  }
 }
 
 void TDaktoWindow::SideControlRelease(Point point) {
@@ -118,6 +140,29 @@ void TDaktoWindow::GameKey(char32_t character) {
     case U'S':
     case U's':
       Game->ShowTopScores();
+      return;
+    case U'M':
+    case U'm':
+      SideControlAction(SideAction::Music, true);
+      return;
+    case U'F':
+    case U'f':
+      SideControlAction(SideAction::MusicFile, true);
+      return;
+    case U'E':
+    case U'e':
+      SideControlAction(SideAction::Sound, true);
+      return;
+    case U'?':
+    case U'/':
+      SideControlAction(SideAction::Help, true);
+      return;
+    case 27:
+      // Escape leaves the game, as the return arrow does, once the player has said so.
+      if (ShowMessageBox(platform_, kLeaveGameQuestion, kLeaveGameCaption, MessageBoxButtons::YesNo) ==
+          MessageBoxAnswer::Yes) {
+        SideControlAction(SideAction::Quit, true);
+      }
       return;
     default:
       return;

@@ -30,6 +30,10 @@ constexpr char32_t TypedCharacter(Key key) {
   }
 }
 
+constexpr bool IsArrowKey(Key key) {
+  return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+}
+
 // The messages of the program's own queue. Points are in client coordinates.
 struct Message {
   enum class Kind {

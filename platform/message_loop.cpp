@@ -19,9 +19,12 @@ bool DispatchOne(Platform& platform, WindowProcedure& window, bool& didSomething
         return true;
       case Message::Kind::KeyDown:
         // Dialogs take the key; the window takes what it types (Enter, Escape, Tab, Backspace)
-        // as a character, exactly as a letter, and no other key.
+        // as a character, exactly as a letter, and of the other keys only the arrows, which move
+        // its focus.
         if (message.character != 0) {
           window.HandleMessage({.kind = Message::Kind::Char, .character = message.character});
+        } else if (IsArrowKey(message.key)) {
+          window.HandleMessage(message);
         }
         return true;
       default:

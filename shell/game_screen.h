@@ -20,6 +20,9 @@ struct SideControlHits {
   const char* helpKeyword;
 };
 
+// An arrow key: it moves a screen's focus among places where a choice is made among many.
+enum class Arrow { Left, Right, Up, Down };
+
 // One game's screen as the window hosts it. The window owns the active one, hands it every
 // paint, click and key of its screen, and never asks which game it is.
 //
@@ -41,6 +44,9 @@ class GameScreen {
   // A typed character, before the shell's own keys (speed and top scores). True when the game
   // took it, so the shell does nothing more with it: a game that shows a panel takes every key.
   virtual bool Key(char32_t character) = 0;
+  // An arrow key, before the shell's keys. True when the game took it (it moved or showed its
+  // focus, or a shown panel spent it); a screen with no focus leaves it.
+  virtual bool ArrowKey(Arrow /*arrow*/) { return false; }
   // Side control k drawn pressed or on (1), released or off (0); the shell's own numbers are in
   // side_controls.h, a game may have more of its own.
   virtual void DrawControl(int k, int state) = 0;

@@ -12,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "platform/font.h"
 #include "platform/painter.h"
+#include "shell/focus_frame.h"
 #include "shell/game_screen.h"
 #include "shell/game_shell.h"
 
@@ -36,6 +37,7 @@ class PokerDiceGame : public GameScreen {
   void LeftClick(Point point) override;
   void RightClick(Point point) override;
   bool Key(char32_t character) override;
+  bool ArrowKey(Arrow arrow) override;
   void DrawControl(int k, int state) override;
   void DrawNames() override;
   const SideControlHits& SideControls() const override;
@@ -98,6 +100,11 @@ class PokerDiceGame : public GameScreen {
   bool HandComplete = false;
   bool HandOver = false;
   bool ClearRowsPending = false;
+  // The bet's keyboard focus: the rod whose digit Up and Down change, shown from the first arrow
+  // on and only while a bet may be set.
+  int BetFocusRod = 1;
+  bool BetFocusOn = false;
+  bool BetFocusShown() const { return betFocus_.Shown(); }
   bool FirstPaint = true;
   std::array<std::string, 10> MessageLines;
   std::int32_t MessageLineCount = 0;
@@ -148,9 +155,15 @@ class PokerDiceGame : public GameScreen {
   void EraseTo(Bitmap& saved, Point at);
   void ComposeDie(Bitmap& work, const Bitmap& background, int maskPicture, int facePicture, Size size);
   bool LeftClickAbacus(Point point);
+  // The game's own keys, with the bet's focus hidden.
+  bool GameKey(char32_t character);
   static int DieAt(Point point);
   void ToggleAcesWild();
   bool paintingNow_ = false;
+  // Between hands, before either player has begun: the abacus takes clicks and arrows.
+  bool BetMayBeSet() const { return OptionsShown && !FirstPlayerDone && !SecondPlayerDone; }
+  void ShowBetFocus();
+  FocusMark betFocus_;
 
   SoundBank sounds_;
   std::unique_ptr<Font> font_;

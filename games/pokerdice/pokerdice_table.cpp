@@ -129,6 +129,7 @@ void PokerDiceGame::DrawTiles() {
 }
 
 void PokerDiceGame::Paint() {
+  betFocus_.Forget();
   const PreferencesBlock& prefs = Prefs();
   paintingNow_ = true;
   DrawTiles();
@@ -170,6 +171,7 @@ void PokerDiceGame::Paint() {
       DrawPanel();
     }
   }
+  ShowBetFocus();
   if (Prefs().PokerShowWelcome != 0) {
     Prefs().PokerShowWelcome = 0;
     ShowPokerWelcome();

@@ -54,6 +54,8 @@ class ShutTheBoxGame : public GameScreen {
   void ThrowOrEndTurn();
   // Switches to one die when boxes 7, 8 and 9 are shut and the dice are in the cup.
   void UseOneDie();
+  // The Gremlin's key: on or off and a new game, asked first once play has begun.
+  void GremlinKey();
   // Abandons the game and starts afresh with the first player (after an option changed).
   void NewGame();
   // True when the dice on the table leave nothing to shut; each such answer stirs the Gremlin.

@@ -1,9 +1,18 @@
 // Shut The Box input: which item of the screen a click, a right click or a key reaches.
+#include <algorithm>
+
 #include "games/shutbox/shutbox_game.h"
 #include "games/shutbox/shutbox_options.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 
 namespace dakto {
+
+namespace {
+
+constexpr char kGremlinQuestion[] = "Turning the Gremlin on or off starts a new game. Start it?";
+
+}  // namespace
 
 void ShutTheBoxGame::LeftClick(Point point) {
   if (const int box = BoxAt(point)) {
@@ -42,7 +51,36 @@ bool ShutTheBoxGame::Key(char32_t character) {
     ToggleBox(static_cast<int>(character - U'0'));
     return true;
   }
-  return false;
+  switch (character) {
+    case U'O':
+    case U'o':
+      UseOneDie();
+      return true;
+    case U'G':
+    case U'g':
+      GremlinKey();
+      return true;
+    case U'N':
+    case U'n':
+      RunShutTheBoxOptions(shell_, *this);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The Gremlin starts a new game: once play has begun, the key asks first.
+void ShutTheBoxGame::GremlinKey() {
+  const bool begun =
+      DiceThrown || !Player1ToMove || std::find(BoxShut.begin(), BoxShut.end(), true) != BoxShut.end();
+  if (begun && ShowMessageBox(GetPlatform(), kGremlinQuestion, "Gremlin", MessageBoxButtons::YesNo) !=
+                   MessageBoxAnswer::Yes) {
+    return;
+  }
+  PreferencesBlock& prefs = shell_.Preferences();
+  prefs.GremlinOn = prefs.GremlinOn != 0 ? 0 : 1;
+  DrawControl(shutbox::kGremlinControl, prefs.GremlinOn);
+  NewGame();
 }
 
 const SideControlHits& ShutTheBoxGame::SideControls() const {

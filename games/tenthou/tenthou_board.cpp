@@ -129,6 +129,7 @@ void TenThouGame::Paint() {
       ShowPanel();
     }
   }
+  DrawPaneFocus(true);
   if (welcome) {
     shell_.Preferences().TenThouShowWelcome = 0;
     ShowWelcome();

@@ -43,6 +43,7 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   void LeftClick(Point point) override;
   void RightClick(Point point) override;
   bool Key(char32_t character) override;
+  bool ArrowKey(Arrow arrow) override;
   void DrawControl(int k, int state) override;
   void DrawNames() override;
   const SideControlHits& SideControls() const override;
@@ -116,6 +117,11 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   // panel goes straight to the new game without the top scores.
   bool SkipTopScoresOnce = false;
   bool FirstPaintDone = false;
+  // The keyboard focus on the panes: the pane Return takes (or plays, for Roll and Pass) and
+  // Backspace gives back. Shown from the first arrow or Return on, whenever no panel covers it.
+  int PaneFocus = tenthou::kRoll;
+  bool PaneFocusOn = false;
+  void DrawPaneFocus(bool shown);
 
  private:
   enum SoundSlot : std::size_t { kShh, kMoney, kNote1, kOhNo = kNote1 + 8 };
@@ -130,6 +136,7 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   void FillPanel(std::initializer_list<std::string> lines);
   bool PanelOptionsLive() const { return OpeningOptionsLive || GameOver; }
   void PanelClick(Point point);
+  bool PaneKey(char32_t character);
 
   // Board (tenthou_board.cpp).
   void LoadMedia();

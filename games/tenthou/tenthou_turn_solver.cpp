@@ -265,10 +265,15 @@ struct KeptCells {
 };
 constexpr std::size_t kCellsKept = 4;
 
+// Set once the thread's keeper is gone: solvers that outlive it (a static cache freed at exit)
+// give their cells straight back.
+thread_local bool keeperGone = false;
+
 struct CellKeeper {
   std::vector<KeptCells> kept;
   ~CellKeeper() {
     for (const KeptCells& k : kept) delete[] k.cells;
+    keeperGone = true;
   }
 };
 
@@ -291,6 +296,10 @@ TurnSolver::Cells TurnSolver::NewCells(std::size_t size) {
 }
 
 void TurnSolver::KeepCells::operator()(double* cells) const {
+  if (keeperGone) {
+    delete[] cells;
+    return;
+  }
   std::vector<KeptCells>& kept = Keeper().kept;
   if (kept.size() < kCellsKept) {
     kept.push_back({size, cells});

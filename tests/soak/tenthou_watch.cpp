@@ -12,8 +12,9 @@ using namespace tenthou;
 
 namespace {
 
-// A spot of the window panes that no pane label covers: it shows the board unless the panel is up.
-constexpr Point kPanesSpot{300, 112};
+// A spot of the window panes that no pane label and no keyboard focus round one covers: it shows
+// the board unless the panel is up.
+constexpr Point kPanesSpot{300, 80};
 
 std::vector<int> HistoryOf(const TenThouGame& game) {
   std::vector<int> panes;

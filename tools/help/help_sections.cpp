@@ -260,6 +260,8 @@ in Poker Dice and 10,000 the computer's pauses between its moves too</td></tr>
 <tr><td><kbd>P</kbd></td><td>10,000 and Poker Dice: pass</td></tr>
 <tr><td><kbd>U</kbd></td><td>Poker Dice: brings back the discarded dice</td></tr>
 </table>
+<p>Every key of every screen is listed under
+<a href="#keyboard">Playing from the keyboard</a>.</p>
 <p>All three games have an undo: reopen a box in
 <a href="#shut-the-box">Shut The Box</a>, give back a combination in
 <a href="#ten-thousand">10,000</a>, bring back discarded dice in
@@ -295,6 +297,78 @@ other MIDI file. If the music file cannot be found, you are asked whether to loo
 for it; otherwise the music is switched off.</p>
 <p>The sound effects &mdash; dice, lids, beads, the Gremlin's laugh, the cheering crowd &mdash;
 have their own switch, the speaker control.</p>
+)HTML";
+
+const std::string_view kKeyboardHtml = R"HTML(
+<p>Everything the mouse does, a key does too. Where you choose among many places (the
+pictures of the front screen, the panes of 10,000, the rods of the abacus) the first
+arrow key shows a golden frame, the <em>focus</em>; the arrow keys move it and
+<kbd>Return</kbd> acts on it as a click would. Where a key names its target (a box's
+number, a die's number) it acts at once. While a message panel is shown, the next key
+goes to the panel.</p>
+
+<h3>On the front screen</h3>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td>arrow keys</td><td>move the focus round the pictures and signs: 10,000, Poker Dice,
+Shut The Box, Help, Top Scores, About, Next tip</td></tr>
+<tr><td><kbd>Return</kbd></td><td>opens the game or the sign in focus</td></tr>
+</table>
+
+<h3>In every game</h3>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td><kbd>Esc</kbd></td><td>leaves the game for the front screen, once you have said yes</td></tr>
+<tr><td><kbd>+</kbd> or <kbd>=</kbd></td><td>faster</td></tr>
+<tr><td><kbd>-</kbd> or <kbd>_</kbd></td><td>slower</td></tr>
+<tr><td><kbd>M</kbd></td><td>music on or off</td></tr>
+<tr><td><kbd>F</kbd></td><td>chooses the music file</td></tr>
+<tr><td><kbd>E</kbd></td><td>sound effects on or off</td></tr>
+<tr><td><kbd>?</kbd> or <kbd>/</kbd></td><td>this help, at the game's page</td></tr>
+<tr><td><kbd>S</kbd></td><td>the game's top scores</td></tr>
+</table>
+
+<h3>Shut The Box</h3>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td><kbd>space bar</kbd></td><td>throws the dice, or ends a turn that can go no further</td></tr>
+<tr><td><kbd>1</kbd> to <kbd>9</kbd></td><td>closes that box, or opens it again</td></tr>
+<tr><td><kbd>O</kbd></td><td>one die, once the 7, 8 and 9 are closed</td></tr>
+<tr><td><kbd>G</kbd></td><td>the Gremlin on or off (a new game; asked first once play has begun)</td></tr>
+<tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
+</table>
+
+<h3>10,000</h3>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td>arrow keys</td><td>move the focus over the twelve panes, along the rows and up and down</td></tr>
+<tr><td><kbd>Return</kbd></td><td>sets aside the combination in focus, or rolls or passes on
+Roll and Pass</td></tr>
+<tr><td><kbd>Backspace</kbd> or <kbd>U</kbd></td><td>gives back the combination in focus</td></tr>
+<tr><td><kbd>space bar</kbd></td><td>rolls the dice</td></tr>
+<tr><td><kbd>P</kbd></td><td>passes</td></tr>
+<tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
+<tr><td><kbd>R</kbd>, <kbd>Q</kbd></td><td>on a panel offering PLAY, RESET PLAYERS and QUIT:
+reset players, or quit (asked first); any other key plays</td></tr>
+</table>
+
+<h3>Poker Dice</h3>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td>arrow keys</td><td>before a hand: <kbd>&larr;</kbd> and <kbd>&rarr;</kbd> go from rod to
+rod of the abacus, <kbd>&uarr;</kbd> and <kbd>&darr;</kbd> raise and lower that rod's digit of
+the bet</td></tr>
+<tr><td><kbd>Return</kbd></td><td>PLAY on the options panel</td></tr>
+<tr><td><kbd>space bar</kbd></td><td>rolls the dice (and plays from the options panel)</td></tr>
+<tr><td><kbd>1</kbd> to <kbd>5</kbd></td><td>takes that die away to throw again, the dice counted from the top down</td></tr>
+<tr><td><kbd>U</kbd></td><td>brings back the dice taken away</td></tr>
+<tr><td><kbd>P</kbd></td><td>passes</td></tr>
+<tr><td><kbd>A</kbd></td><td>aces wild on or off, at the beginning of a hand</td></tr>
+<tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
+<tr><td><kbd>R</kbd>, <kbd>Q</kbd></td><td>on the options panel: reset players, or quit (asked first)</td></tr>
+</table>
+<p>The window's own keys work everywhere: <kbd>F10</kbd> changes the scale, <kbd>F11</kbd>
+switches full screen.</p>
 )HTML";
 
 }  // namespace dakto::help

@@ -13,5 +13,6 @@ extern const std::string_view kControlsHtml;
 extern const std::string_view kPlayersHtml;
 extern const std::string_view kTopScoresHtml;
 extern const std::string_view kMusicHtml;
+extern const std::string_view kKeyboardHtml;
 
 }  // namespace dakto::help
