@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays all three games without the mouse: the arrows and Return open each game from the front
-# screen; Shut The Box throws and closes boxes by their numbers, 10,000 rolls and takes panes
+# screen; a whole game of Shut The Box against the computer throws and closes boxes by their
+# numbers, 10,000 rolls and takes panes
 # through the focus, Poker Dice sets its bet on the abacus and plays a hand with a discard; Esc
 # and Y leave each game. Then SIGTERM, and the saved preferences show what the keys changed.
 set -u
@@ -42,11 +43,17 @@ pictures_differ front.png same.png && { echo "a key other than Return acted on t
 press_keys Down Down Down Return || exit 1
 front stb.png
 pictures_differ front.png stb.png || { echo "Shut The Box did not open" >&2; exit 1; }
-# Each throw closes what the numbers from 9 down can make; a box that cannot lead to the throw
-# stays open, and a throw that nothing makes ends the turn at the next space.
-for _ in 1 2 3 4; do
+# A whole game against the computer. Each throw closes what the numbers from 9 down can make; a
+# box that cannot lead to the throw stays open, and a throw that nothing makes ends the turn at
+# the next space. The game's end is seen in dakto.prf, which nothing else writes while it runs.
+before=$(md5sum < dakto.prf)
+for throws in $(seq 1 600); do
   press_keys space 9 8 7 6 5 4 3 2 1 || exit 1
+  [ "$(md5sum < dakto.prf)" != "$before" ] && break
 done
+[ "$(md5sum < dakto.prf)" != "$before" ] || { echo "the Shut The Box game never ended" >&2; exit 1; }
+echo "Shut The Box: a whole game in $throws rounds of keys"
+press_keys space || exit 1  # the winner is shown until a key
 press_keys minus || exit 1  # slower: 0 becomes 10
 press_keys Escape n || exit 1  # asked, and kept playing
 front still.png
