@@ -10,14 +10,6 @@ source "$here/xvfb.sh"
 start_xvfb || exit 1
 enter_scratch_folder
 
-put_int() {
-  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(( $2 & 255 )) $(( ($2 >> 8) & 255 )) $(( ($2 >> 16) & 255 )) \
-    $(( ($2 >> 24) & 255 )))" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
-}
-put_byte() { printf "\\x$(printf '%02x' "$2")" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none; }
-read_int() { od -An -td4 -j"$1" -N4 dakto.prf | tr -d ' '; }
-read_byte() { od -An -tu1 -j"$1" -N1 dakto.prf | tr -d ' '; }
-
 write_zero_preferences 283 0  # StbDelay 0
 printf 'ANNA' | dd of=dakto.prf bs=1 seek=1 conv=notrunc status=none
 put_byte 276 1     # sound effects on

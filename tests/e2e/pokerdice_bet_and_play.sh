@@ -8,12 +8,6 @@ source "$here/xvfb.sh"
 start_xvfb || exit 1
 enter_scratch_folder
 
-# A little-endian int32 at a byte offset of dakto.prf.
-put_int() {
-  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(( $2 & 255 )) $(( ($2 >> 8) & 255 )) $(( ($2 >> 16) & 255 )) \
-    $(( ($2 >> 24) & 255 )))" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
-}
-read_int() { od -An -tu4 -j"$1" -N4 dakto.prf | tr -d ' '; }
 write_zero_preferences 873 0  # PokerDelay 0: no waits between frames
 printf 'ANNA' | dd of=dakto.prf bs=1 seek=1 conv=notrunc status=none
 printf '\x01' | dd of=dakto.prf bs=1 seek=583 conv=notrunc status=none  # against the APPRENTICE

@@ -30,14 +30,20 @@ enter_scratch_folder() {
   cd "$work" || exit 1
 }
 
+# A little-endian int32 `value` ($2) at byte offset $1 of ./dakto.prf, and a byte; and read back.
+put_int() {
+  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(( $2 & 255 )) $(( ($2 >> 8) & 255 )) $(( ($2 >> 16) & 255 )) \
+    $(( ($2 >> 24) & 255 )))" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
+}
+put_byte() { printf "\\x$(printf '%02x' "$2")" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none; }
+read_int() { od -An -td4 -j"$1" -N4 dakto.prf | tr -d ' '; }
+read_byte() { od -An -tu1 -j"$1" -N1 dakto.prf | tr -d ' '; }
+
 # A valid preferences block of zeros (no names, no music, no welcome) in ./dakto.prf, with the
 # little-endian int32 `value` at byte `offset`.
 write_zero_preferences() {
   head -c 1036 /dev/zero > dakto.prf
-  local bytes
-  bytes=$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(( $2 & 255 )) $(( ($2 >> 8) & 255 )) $(( ($2 >> 16) & 255 )) \
-    $(( ($2 >> 24) & 255 )))
-  printf "$bytes" | dd of=dakto.prf bs=1 seek="$1" conv=notrunc status=none
+  put_int "$1" "$2"
 }
 
 # The end-to-end scripts never guess how long the program takes. A build with the tests reads
