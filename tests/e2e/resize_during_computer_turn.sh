@@ -11,8 +11,9 @@ enter_scratch_folder
 
 write_zero_preferences 435 200  # TenThouDelay: slow; no names, no music, no welcome
 printf '\x01' | dd of=dakto.prf bs=1 seek=432 conv=notrunc status=none  # TenThouVsApprentice
-# Player 1 begins and rolls 1, 5, 2, 3, 4, 4: a 1 and a 5 to take, then the pass.
-export DAKTO_TEST_DRAWS="0 0 3  0 4 1 2 3 3"
+# Player 1 begins and rolls 1, 5, 2, 3, 4, 4: a 1 and a 5 to take, then the pass. The APPRENTICE
+# then rolls 1, 1, 1, 5, 2, 3, which it plays on: its turn is long enough to be resized in.
+export DAKTO_TEST_DRAWS="0 0 3  0 4 1 2 3 3  0 0 0 4 1 2"
 start_dakto "$1" --scale fit || exit 1
 xdotool windowmove "$WINDOW" 0 0 windowsize "$WINDOW" 1333 777
 small() {
@@ -40,7 +41,7 @@ at_new_size() {
   read -r width height left top <<<"$(lit_box during.png)"
   [ "$width $height $left $top" = "1920 1080 0 0" ]
 }
-wait_until 10 at_new_size
+wait_until 20 at_new_size
 [ "$(cat "$IDLE_FILE")" -lt "$PRESSES" ] || { echo "the turn was over before the picture was taken" >&2; exit 1; }
 echo "during the turn, lit from ($left, $top), $width x $height"
 [ "$width $height $left $top" = "1920 1080 0 0" ] || { echo "a black strip during the turn" >&2; exit 1; }
