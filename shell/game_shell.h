@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
+#include "shell/coach_report.h"
 #include "shell/preferences.h"
 
 namespace dakto {
@@ -37,6 +38,18 @@ class GameShell {
   virtual void EndGame() {}
   // Writes the preferences now (they are also written when the window closes).
   virtual void SavePreferences() {}
+
+  // Whether the coach shows both players' chances of winning on the game screens. The window
+  // remembers the choice across starts in its own settings file; a test's shell just holds it.
+  virtual bool ChancesShown() const { return chancesShown_; }
+  virtual void SetChancesShown(bool shown) { chancesShown_ = shown; }
+  // The coach's news as a game goes on: the chances after every roll, take and throw (the
+  // computer's turns included), and its judgement of each decision a seat made.
+  virtual void CoachChancesNow(const CoachChances& /*chances*/) {}
+  virtual void CoachJudgedDecision(const CoachDecision& /*decision*/) {}
+
+ private:
+  bool chancesShown_ = false;
 };
 
 }  // namespace dakto
