@@ -3,7 +3,7 @@
 
 # Needed to build and play.
 DAKTO_PLAY_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfluidsynth-dev fonts-liberation2 fluid-soundfont-gm xdg-utils)
+  libfluidsynth-dev nlohmann-json3-dev fonts-liberation2 fluid-soundfont-gm xdg-utils)
 # Needed on top of those to run every test.
 DAKTO_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xdotool x11-utils clang
   zlib1g-dev desktop-file-utils appstream dpkg-dev file imagemagick)
