@@ -36,6 +36,14 @@ TEST(ArenaOptions, ReadsEveryFormOfTheInterface) {
         .acesWild = true,
         .seed = 0,
         .seedGiven = true}},
+      {"tenthou --p1 coach --p2 mage --games 10",
+       {.game = "tenthou", .p1 = Level::Coach, .p2 = Level::Mage, .count = 10}},
+      {"pokerdice --p1 coach --p2 wizard --hands 10",
+       {.game = "pokerdice", .p1 = Level::Coach, .p2 = Level::Wizard, .count = 10}},
+      {"stb --p1 coach --p2 computer --games 50 --seed 3",
+       {.game = "stb", .p1 = Level::Coach, .p2 = Level::Computer, .count = 50, .seed = 3, .seedGiven = true}},
+      {"stb --p1 computer --p2 computer --games 1",
+       {.game = "stb", .p1 = Level::Computer, .p2 = Level::Computer, .count = 1}},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = ParseArenaOptions(Words(c.line));
@@ -71,6 +79,12 @@ TEST(ArenaOptions, RefusesWhatTheInterfaceDoesNotAllow) {
       "pokerdice --p1 mage --p2 mage --hands 3 --seed",
       "pokerdice --p1 mage --p2 mage --hands 3 --seed abc",
       "pokerdice --p1 mage --p2 mage --hands 3 extra",
+      "tenthou --p1 mage --p2 coach --games 3",  // the coach takes the first seat only
+      "tenthou --p1 computer --p2 mage --games 3",
+      "stb --p1 mage --p2 computer --games 3",
+      "stb --p1 coach --p2 coach --games 3",
+      "stb --p1 coach --p2 computer --hands 3",
+      "stb --p1 coach --p2 computer --games 3 --rolls 2",
   };
   for (const char* line : lines) {
     const ParsedOptions parsed = ParseArenaOptions(Words(line));

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
     options.seed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
   }
   if (options.game == "pokerdice") return RunPokerDiceArena(options, std::cout, std::cerr);
+  if (options.game == "stb") {
+    std::cerr << "dakto-arena: the stb arena is not built yet\n";
+    return 1;
+  }
 #ifdef DAKTO_ARENA_HAS_TENTHOU
   return RunTenThouArena(options);
 #else

@@ -9,11 +9,19 @@ namespace {
 // The largest count of games or hands: far beyond any run, far below overflow of the tallies.
 constexpr std::uint64_t kMostGames = 1'000'000'000'000;
 
-std::optional<Level> ParseLevel(const std::string& word) {
+// The levels a seat of this game may be: the coach only ever takes the first seat.
+std::optional<Level> ParseLevel(const std::string& game, bool firstSeat, const std::string& word) {
+  if (firstSeat && word == "coach") return Level::Coach;
+  if (game == "stb") return word == "computer" ? std::optional(Level::Computer) : std::nullopt;
   if (word == "apprentice") return Level::Apprentice;
   if (word == "mage") return Level::Mage;
   if (word == "wizard") return Level::Wizard;
   return std::nullopt;
+}
+
+std::string LevelChoices(const std::string& game, bool firstSeat) {
+  if (game == "stb") return firstSeat ? "coach or computer" : "computer";
+  return firstSeat ? "apprentice, mage, wizard or coach" : "apprentice, mage or wizard";
 }
 
 std::optional<std::uint64_t> ParseNumber(const std::string& word) {
@@ -38,6 +46,10 @@ const char* LevelName(Level level) {
       return "MAGE";
     case Level::Wizard:
       return "WIZARD";
+    case Level::Coach:
+      return "COACH";
+    case Level::Computer:
+      return "COMPUTER";
   }
   return "APPRENTICE";
 }
@@ -46,7 +58,8 @@ std::string UsageText() {
   return "usage: dakto-arena tenthou --p1 LEVEL --p2 LEVEL --games N [--seed S]\n"
          "       dakto-arena pokerdice --p1 LEVEL --p2 LEVEL --hands N [--rolls 2|3] [--aces-wild] [--seed "
          "S]\n"
-         "LEVEL is apprentice, mage or wizard.\n";
+         "       dakto-arena stb --p1 coach|computer --p2 computer --games N [--seed S]\n"
+         "LEVEL is apprentice, mage or wizard; --p1 may also be coach, who plays the coach's advice.\n";
 }
 
 ParsedOptions ParseArenaOptions(const std::vector<std::string>& args) {
@@ -54,7 +67,8 @@ ParsedOptions ParseArenaOptions(const std::vector<std::string>& args) {
   ArenaOptions options;
   options.game = args[0];
   const bool poker = options.game == "pokerdice";
-  if (!poker && options.game != "tenthou") return Fail("unknown game '" + options.game + "'");
+  if (!poker && options.game != "tenthou" && options.game != "stb")
+    return Fail("unknown game '" + options.game + "'");
   const std::string countOption = poker ? "--hands" : "--games";
   bool seenP1 = false;
   bool seenP2 = false;
@@ -71,8 +85,11 @@ ParsedOptions ParseArenaOptions(const std::vector<std::string>& args) {
     if (i + 1 >= args.size()) return Fail(option + " needs a value");
     const std::string& value = args[++i];
     if (option == "--p1" || option == "--p2") {
-      const std::optional<Level> level = ParseLevel(value);
-      if (!level) return Fail("unknown level '" + value + "' (apprentice, mage or wizard)");
+      const bool firstSeat = option == "--p1";
+      const std::optional<Level> level = ParseLevel(options.game, firstSeat, value);
+      if (!level)
+        return Fail("unknown level '" + value + "' for " + option + " (" +
+                    LevelChoices(options.game, firstSeat) + ")");
       (option == "--p1" ? options.p1 : options.p2) = *level;
       (option == "--p1" ? seenP1 : seenP2) = true;
     } else if (option == countOption) {

@@ -128,6 +128,10 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
 }  // namespace
 
 int RunPokerDiceArena(const ArenaOptions& options, std::ostream& out, std::ostream& progressOut) {
+  if (options.p1 == Level::Coach) {
+    out << "dakto-arena: the coach's seat is not built yet for pokerdice\n";
+    return 1;
+  }
   ArenaPlatform platform(options.seed);
   ArenaShell shell(platform);
   SetUpTable(shell.prefs, options);

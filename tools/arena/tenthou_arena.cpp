@@ -32,6 +32,8 @@ ComputerLevel GameLevel(Level level) {
     case Level::Mage:
       return ComputerLevel::Mage;
     case Level::Wizard:
+    case Level::Coach:
+    case Level::Computer:
       return ComputerLevel::Wizard;
   }
   return ComputerLevel::Apprentice;
@@ -229,6 +231,10 @@ double PerTurn(double value, std::uint64_t turns) {
 }  // namespace
 
 int RunTenThouArena(const ArenaOptions& options) {
+  if (options.p1 == Level::Coach) {
+    std::cout << "dakto-arena: the coach's seat is not built yet for tenthou\n";
+    return 1;
+  }
   // Every total a MAGE meets is solved once for the whole run.
   SetMageSolversKept(100000);
   ArenaPlatform platform(options.seed);
