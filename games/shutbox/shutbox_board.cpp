@@ -40,7 +40,10 @@ const char* const kAreaNames[kAreaCount] = {"",
                                             "single-rest",
                                             "single-flight1",
                                             "single-flight2",
-                                            "single-landed"};
+                                            "single-landed",
+                                            "hint",
+                                            "chances",
+                                            "one-die"};
 
 constexpr char kWelcomeText[] =
     "The object of Shut The Box is to try to close all\n"
@@ -156,6 +159,8 @@ void ShutTheBoxGame::Paint() {
     Die2 = NewFace();
   }
   DrawDice();
+  if (shell_.ChancesShown() && shutbox::Coach::Available()) DrawChances();
+  if (hintShown_) DrawHint();
   if (shell_.Preferences().StbShowWelcome != 0) {
     shell_.Preferences().StbShowWelcome = 0;
     ShowWelcome();

@@ -13,6 +13,7 @@ constexpr std::int32_t kThinkingMs = 1000;
 
 void ShutTheBoxGame::ComputerTurn() {
   DiceThrown = false;
+  computerMoving_ = true;
   GetPlatform().SetCursor(Cursor::Wait);
   ThrowOrEndTurn();
   Wait(kThinkingMs);
@@ -26,6 +27,7 @@ void ShutTheBoxGame::ComputerTurn() {
     if (OpenSum() > 0) ThrowOrEndTurn();
     Wait(kThinkingMs);
   }
+  computerMoving_ = false;
   ThrowOrEndTurn();
   GetPlatform().SetCursor(Cursor::Arrow);
 }

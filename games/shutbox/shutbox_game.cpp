@@ -72,6 +72,7 @@ int ShutTheBoxGame::BoxAt(Point point) {
 }
 
 void ShutTheBoxGame::ToggleBox(int n) {
+  HideHint();
   // Between the end of a game and the cup action that starts the next, the boxes are idle.
   if (n < 1 || n > 9 || !DiceThrown || GameOver) return;
   if (BoxInThrow[n]) {
@@ -88,9 +89,16 @@ void ShutTheBoxGame::ToggleBox(int n) {
   BoxInThrow[n] = true;
   sounds_.PlaySoundEffect(kClosing);
   LidRises(n, Delay());
-  if (ThrowSum() == DiceTotal()) CompleteThrow();
+  const bool complete = ThrowSum() == DiceTotal();
+  if (complete) {
+    int boxes = 0;
+    for (int box = 1; box <= 9; ++box) boxes |= BoxInThrow[box] ? shutbox::BoxBit(box) : 0;
+    JudgeShut(boxes);
+    CompleteThrow();
+  }
   DrawScores();
   sounds_.StopSoundEffect();
+  if (complete) CoachNews();
 }
 
 void ShutTheBoxGame::CompleteThrow() {
@@ -109,9 +117,12 @@ bool ShutTheBoxGame::NoMoveLeft() {
 }
 
 void ShutTheBoxGame::ThrowOrEndTurn() {
+  HideHint();
   if (!DiceThrown) {
+    JudgeDice();
     ThrowAnimation();
     DiceThrown = true;
+    CoachNews();
     return;
   }
   if (GameOver || NoMoveLeft()) EndTurn();
@@ -126,6 +137,8 @@ void ShutTheBoxGame::EndTurn() {
     Player1ToMove = !Player1ToMove;
     DrawTurnArrow();
   }
+  turnNumber_ = gameWasOver ? 1 : turnNumber_ + 1;
+  oneDieChosen_ = false;
   ReturnDice();
   BoxShut.fill(false);
   BoxInThrow.fill(false);
@@ -152,6 +165,7 @@ void ShutTheBoxGame::EndTurn() {
     OpenAllBoxes();
     DiceThrown = false;
   }
+  CoachNews();
   if (!Player1ToMove && shell_.Preferences().StbVsComputer != 0) ComputerTurn();
 }
 
@@ -203,12 +217,18 @@ void ShutTheBoxGame::GremlinToggle(int box) {
 }
 
 void ShutTheBoxGame::UseOneDie() {
+  HideHint();
   if (!BoxShut[7] || !BoxShut[8] || !BoxShut[9] || DiceThrown) return;
+  if (TwoDice) oneDieChosen_ = true;
   TwoDice = false;
   ShowOneDie();
+  CoachNews();
 }
 
 void ShutTheBoxGame::NewGame() {
+  HideHint();
+  turnNumber_ = 1;
+  oneDieChosen_ = false;
   TwoDice = true;
   UseTwoDice();
   Player1ToMove = true;
@@ -222,6 +242,7 @@ void ShutTheBoxGame::NewGame() {
   DiceThrown = false;
   DrawNames();
   DrawBothScoreRows(true);
+  CoachNews();
 }
 
 void ShutTheBoxGame::InsertTopScore(const std::string& name, std::int32_t score) {
