@@ -292,8 +292,21 @@ void TDaktoWindow::NextTip() {
   front_->DrawFocus(platform_, PlayOrigin, FrontFocus);
 }
 
+void TDaktoWindow::UseCoachSettings(std::string path) {
+  coachSettingsFile_ = std::move(path);
+  coachSettings_ = ReadCoachSettings(coachSettingsFile_);
+}
+
+void TDaktoWindow::SetChancesShown(bool shown) {
+  if (coachSettings_.chancesShown == shown) return;
+  coachSettings_.chancesShown = shown;
+  // A folder that cannot be written keeps the choice for this run; nothing else depends on it.
+  if (!coachSettingsFile_.empty()) WriteCoachSettings(coachSettingsFile_, coachSettings_);
+}
+
 int TDaktoApp::Run() {
   TDaktoWindow window(platform_);
+  window.UseCoachSettings(coachSettingsFile_);
   // A lost display ends the process from inside Xlib: the preferences are written first.
   platform_.SetSaveBeforeExit([&window] { window.WritePreferences(); });
   platform_.ShowWindow();

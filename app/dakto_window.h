@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/background_music.h"
+#include "app/coach_settings.h"
 #include "app/front_geometry.h"
 #include "app/front_screen.h"
 #include "platform/message_loop.h"
@@ -89,6 +91,11 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   bool SideControlClick(Point point) override;
   void EndGame() override;
   void SavePreferences() override { WritePreferences(); }
+  // The coach's choices live in their own file (coach.conf), read here and written at each
+  // change; without a file they last for this run only.
+  void UseCoachSettings(std::string path);
+  bool ChancesShown() const override { return coachSettings_.chancesShown; }
+  void SetChancesShown(bool shown) override;
   void RunTopScoresDialog();
   void ShowAbout();
   void NextTip();
@@ -127,16 +134,20 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   std::unique_ptr<GameScreen> endedGame_;
   std::unique_ptr<FrontScreen> front_;
   std::unique_ptr<BackgroundMusic> music_;
+  std::string coachSettingsFile_;
+  CoachSettings coachSettings_;
 };
 
 // The application: builds the main window, shows it maximised and runs the message loop.
 class TDaktoApp {
  public:
-  explicit TDaktoApp(Platform& platform) : platform_(platform) {}
+  explicit TDaktoApp(Platform& platform, std::string coachSettingsFile = {})
+      : platform_(platform), coachSettingsFile_(std::move(coachSettingsFile)) {}
   int Run();
 
  private:
   Platform& platform_;
+  std::string coachSettingsFile_;
 };
 
 }  // namespace dakto
