@@ -2,6 +2,7 @@
 // dice land, with a brass frame around each box to shut (a red one around a box to open again) and
 // around the one-die control; the chances are written on the wood below the controls.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,8 +22,9 @@ constexpr Rgb kShadow{28, 20, 10};
 constexpr Rgb kBrass{236, 190, 72};
 constexpr Rgb kBrassDark{110, 78, 18};
 constexpr Rgb kRedFrame{196, 56, 40};
-constexpr int kNoteHeight = 15;
-constexpr int kSmallestNote = 10;
+// The sizes the notes are written in, largest first: the largest that lets every line fit.
+constexpr std::array<int, 2> kChancesSizes = {15, 13};
+constexpr std::array<int, 2> kHintSizes = {13, 11};
 constexpr int kLineStep = 17;
 constexpr int kFrameWidth = 4;
 
@@ -87,22 +89,29 @@ std::vector<std::string> HintLines(const std::vector<CoachMove>& moves, int move
 
 }  // namespace
 
+// The fonts are opened with the game, so that no hint waits for one.
+void ShutTheBoxGame::OpenNoteFonts() {
+  for (int height : kChancesSizes) NoteFont(height);
+  for (int height : kHintSizes) NoteFont(height);
+}
+
 const Font& ShutTheBoxGame::NoteFont(int height) {
-  height = std::clamp(height, kSmallestNote, kNoteHeight);
-  std::unique_ptr<Font>& font = noteFonts_[static_cast<std::size_t>(height)];
+  std::unique_ptr<Font>& font = noteFonts_[static_cast<std::size_t>(std::clamp(height, 0, 15))];
   if (!font) font = std::make_unique<Font>(FontDescription{"Times New Roman", height, 0, 700});
   return *font;
 }
 
-// The largest size, down to the smallest, at which every line fits the width.
-const Font& ShutTheBoxGame::NoteFontFor(const std::vector<std::string>& lines, int width) {
-  int height = kNoteHeight;
+template <std::size_t N>
+const Font& ShutTheBoxGame::NoteFontFor(const std::vector<std::string>& lines, int width,
+                                        const std::array<int, N>& sizes) {
   const auto fits = [&](const Font& font) {
     return std::all_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return font.TextWidth(line) <= width; });
   };
-  while (height > kSmallestNote && !fits(NoteFont(height))) --height;
-  return NoteFont(height);
+  for (int height : sizes) {
+    if (fits(NoteFont(height))) return NoteFont(height);
+  }
+  return NoteFont(sizes.back());
 }
 
 void ShutTheBoxGame::WriteNote(Point at, const std::string& text, const Font& font) {
@@ -126,7 +135,7 @@ void ShutTheBoxGame::DrawHint() {
   markedOneDie_ = best.kind == MoveKind::ThrowOneDie && TwoDice;
   if (markedOneDie_) DrawFrame(kOneDieMarkRect, kBrass);
   const std::vector<std::string> lines = HintLines(hintMoves_, Player1ToMove ? 1 : 2);
-  const Font& font = NoteFontFor(lines, kHintRect.width - 4);
+  const Font& font = NoteFontFor(lines, kHintRect.width - 4, kHintSizes);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int x = kHintRect.left + (kHintRect.width - font.TextWidth(lines[i])) / 2;
     WriteNote({x, kHintRect.top + static_cast<int>(i) * kLineStep}, lines[i], font);
@@ -150,7 +159,7 @@ void ShutTheBoxGame::DrawChances() {
   const std::string second = prefs.StbVsComputer != 0 ? "COMPUTER" : NameText(prefs.Player2Name);
   const std::string line = NameText(prefs.Player1Name) + " " + Percent(odds.first) + "     " + second + " " +
                            Percent(odds.second) + "     TIE " + Percent(odds.Tie());
-  const Font& font = NoteFontFor({line}, kChancesRect.width);
+  const Font& font = NoteFontFor({line}, kChancesRect.width, kChancesSizes);
   const int x = kChancesRect.left + (kChancesRect.width - font.TextWidth(line)) / 2;
   WriteNote({x, kChancesRect.top + (kChancesRect.height - font.CellHeight()) / 2}, line, font);
 }

@@ -168,16 +168,7 @@ TurnEnds SecondTurnEnds(const CoachTable& table, Opponent opponent, int t1, int 
 }
 
 const std::array<double, kMostTurnScore + 1>& ComputerTurnScores() {
-  static const auto kScores = [] {
-    std::array<double, kMostTurnScore + 1> scores{};
-    for (int score = 0; score <= kMostTurnScore; ++score) {
-      TurnEnds ends{};
-      ends[score] = {1, 0};
-      const TurnSolver solver(ends, 2, TurnPolicy::Computer);
-      scores[score] = solver.AtCup(kAllBoxes, true).odds.first;
-    }
-    return scores;
-  }();
+  static const auto kScores = ComputerTurnScoreChances();
   return kScores;
 }
 

@@ -24,6 +24,7 @@ ShutTheBoxGame::ShutTheBoxGame(GameShell& shell)
   // Every box is open, so both players start at 45 (the first paint counts them again).
   TurnScore = {0, 45, 45};
   LoadMedia();
+  OpenNoteFonts();
 }
 
 ShutTheBoxGame::~ShutTheBoxGame() = default;

@@ -146,8 +146,10 @@ class ShutTheBoxGame : public GameScreen {
   bool PersonToMove() const;
 
   // The coach's notes on the board (shutbox_coach_notes.cpp).
+  void OpenNoteFonts();
   const Font& NoteFont(int height);
-  const Font& NoteFontFor(const std::vector<std::string>& lines, int width);
+  template <std::size_t N>
+  const Font& NoteFontFor(const std::vector<std::string>& lines, int width, const std::array<int, N>& sizes);
   void WriteNote(Point at, const std::string& text, const Font& font);
   void DrawHint();
   void EraseHint();

@@ -50,7 +50,39 @@ void AddWeighted(TurnValue& into, const TurnValue& value, double weight) {
   into.leftSum += weight * value.leftSum;
 }
 
+using ScoreChances = std::array<double, kMostTurnScore + 1>;
+
+void AddChances(ScoreChances& into, const ScoreChances& from, double weight) {
+  for (std::size_t s = 0; s < into.size(); ++s) into[s] += weight * from[s];
+}
+
 }  // namespace
+
+ScoreChances ComputerTurnScoreChances() {
+  // From each open set: the dice in the cup (one die from 6 or less), one die, two dice.
+  std::vector<ScoreChances> cup(kAllBoxes + 1);
+  std::vector<ScoreChances> oneDie(kAllBoxes + 1);
+  std::vector<ScoreChances> twoDice(kAllBoxes + 1);
+  cup[0][0] = oneDie[0][0] = twoDice[0][0] = 1;
+  const std::vector<int>& choices = ComputerChoices();
+  for (int open = 1; open <= kAllBoxes; ++open) {
+    const int left = BoxesSum(open);
+    const auto after = [&](int total, const std::vector<ScoreChances>& next, ScoreChances& into,
+                           double weight) {
+      const int boxes = choices[open * (kMostTotal + 1) + total];
+      if (boxes == 0) {
+        into[left] += weight;
+      } else {
+        AddChances(into, next[open & ~boxes], weight);
+      }
+    };
+    for (int face = 1; face <= 6; ++face) after(face, oneDie, oneDie[open], 1.0 / 6.0);
+    for (int total = 2; total <= kMostTotal; ++total)
+      after(total, cup, twoDice[open], kTwoDiceWays[total] / 36.0);
+    cup[open] = left <= 6 ? oneDie[open] : twoDice[open];
+  }
+  return cup[kAllBoxes];
+}
 
 int BoxesSum(int boxes) {
   int sum = 0;

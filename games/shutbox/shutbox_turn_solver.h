@@ -43,6 +43,9 @@ struct TurnValue {
 // the computer's fixed way: the fewest boxes, the largest first, and one die from 6 or less.
 enum class TurnPolicy { Best, Computer };
 
+// The chance of each turn score (0 to 45) when the computer plays a turn from all nine boxes.
+std::array<double, kMostTurnScore + 1> ComputerTurnScoreChances();
+
 class TurnSolver {
  public:
   TurnSolver(const TurnEnds& ends, int mover, TurnPolicy policy);

@@ -100,6 +100,13 @@ TEST(CoachTableTest, TheComputersTurnScoresAreAChanceForEachScore) {
   double sum = 0;
   for (double p : scores) sum += p;
   EXPECT_NEAR(sum, 1.0, 1e-12);
+  // The same as the computer's turn valued by the solver, one score at a time.
+  for (int score : {0, 1, 9, 17, 30}) {
+    TurnEnds ends{};
+    ends[score] = {1, 0};
+    EXPECT_NEAR(TurnSolver(ends, 2, TurnPolicy::Computer).AtCup(kAllBoxes, true).odds.first, scores[score],
+                1e-12);
+  }
   // No turn ends with all nine boxes open: every first throw of two dice can be shut.
   EXPECT_EQ(scores[kMostTurnScore], 0.0);
   EXPECT_GT(scores[0], 0.0);

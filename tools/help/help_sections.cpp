@@ -62,6 +62,25 @@ when a throw has been completed, the Gremlin appears in his fire, his eyes roam
 over the boxes, he laughs &mdash; and he flips one box: an open box slams shut, or
 a closed one creaks open. His mischief may cost you dearly or help you out. He
 plays the same tricks on the computer.</p>
+
+<h3>The coach</h3>
+<p>Stuck? When it is your turn, press <kbd>H</kbd> and the coach shows you the best
+play for this moment: a brass frame round each box to close for the throw (a red
+one round a box you closed with this throw and had better open again), or, with the
+dice in the cup, whether to throw one die or two (the one-die control is framed
+when one die is best). On the green cloth it writes your chance of winning the
+game with that play, the sum it expects you to have left when your turn ends, and
+your chance with the next best plays. Press <kbd>H</kbd> again, or make any move,
+and the advice goes away.</p>
+<p>Press <kbd>C</kbd> to see both players' chances of winning the game, and of a
+tie, written under the controls and kept up to date after every throw and every
+close, the computer's turns included. <kbd>C</kbd> again hides them; Dakto
+remembers your choice for the next time you play.</p>
+<p>The coach plays to win the game, not just to close boxes: near the end it may
+choose a lower score over a likelier one, or the other way round, as the totals
+require. Against the computer it knows exactly how the computer plays; against a
+second player it assumes that player follows the coach too. Its figures are exact
+for play without the Gremlin, whose mischief it leaves out.</p>
 )HTML";
 
 const std::string_view kTenThousandHtml = R"HTML(
@@ -336,6 +355,8 @@ Shut The Box, Help, Top Scores, About, Next tip</td></tr>
 <tr><td><kbd>O</kbd></td><td>one die, once the 7, 8 and 9 are closed</td></tr>
 <tr><td><kbd>G</kbd></td><td>the Gremlin on or off (a new game; asked first once play has begun)</td></tr>
 <tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
+<tr><td><kbd>H</kbd></td><td>the coach's advice for your move; again, or any move, hides it</td></tr>
+<tr><td><kbd>C</kbd></td><td>both players' chances of winning, on or off (remembered)</td></tr>
 </table>
 
 <h3>10,000</h3>
