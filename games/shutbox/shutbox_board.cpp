@@ -136,7 +136,8 @@ void ShutTheBoxGame::Paint() {
   if (prefs.SoundEffectsOn != 0) DrawControl(kSoundControl, 1);
   if (prefs.MusicOn != 0) DrawControl(kMusicControl, 1);
   if (prefs.GremlinOn != 0) DrawControl(kGremlinControl, 1);
-  if (!firstPaintDone_) {
+  const bool firstPaint = !firstPaintDone_;
+  if (firstPaint) {
     TakeSaveUnders();
     firstPaintDone_ = true;
   }
@@ -159,7 +160,12 @@ void ShutTheBoxGame::Paint() {
     Die2 = NewFace();
   }
   DrawDice();
-  if (shell_.ChancesShown() && shutbox::Coach::Available()) DrawChances();
+  // The first turn's start is news to the coach; later paints only show the chances again.
+  if (firstPaint) {
+    CoachNews();
+  } else if (shell_.ChancesShown() && shutbox::Coach::Available()) {
+    DrawChances();
+  }
   if (hintShown_) DrawHint();
   if (shell_.Preferences().StbShowWelcome != 0) {
     shell_.Preferences().StbShowWelcome = 0;

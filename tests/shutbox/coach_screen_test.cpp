@@ -178,13 +178,17 @@ TEST_F(CoachScreenTest, ChancesKeySwitchesTheDisplayAndItFollowsTheComputersTurn
 
 TEST_F(CoachScreenTest, EveryThrowShutAndTurnIsReportedAndEachDecisionJudged) {
   StartGame(true);
-  Throw(6, 6);
+  // The first paint reports the first turn's start, as the table has it (to a float's precision).
   ASSERT_EQ(shell.chances_.size(), 1u);
   EXPECT_EQ(shell.chances_[0].game, CoachGame::ShutTheBox);
   EXPECT_EQ(shell.chances_[0].turn, 1);
+  EXPECT_NEAR(shell.chances_[0].first,
+              shutbox::BuiltInCoachTable()->RoundStart(shutbox::Opponent::Computer, 0, 0).first, 1e-6);
+  Throw(6, 6);
+  ASSERT_EQ(shell.chances_.size(), 2u);
   game->ToggleBox(9);
   game->ToggleBox(3);
-  ASSERT_EQ(shell.chances_.size(), 2u);
+  ASSERT_EQ(shell.chances_.size(), 3u);
   ASSERT_EQ(shell.decisions_.size(), 1u);
   EXPECT_EQ(shell.decisions_[0].seat, 1);
   EXPECT_EQ(shell.decisions_[0].what, "turn 1: shutting 9 and 3 on a throw of 12");
