@@ -138,13 +138,13 @@ Outcome TurnOutcome(int rolls, const Levels& levels) {
 }
 
 // A second player who sees the hand to beat and plays best to beat it: the MAGE, the WIZARD,
-// and a person as the coach advises.
-Replies MakeBestReplies(bool acesWild, int rolls) {
+// and a person as the coach advises. False when stopped before the end.
+bool MakeBestReplies(bool acesWild, int rolls, Replies& replies, const std::atomic<bool>* stop) {
   std::map<std::int64_t, Outcome> byKey;  // hands that tie are met the same way
-  Replies replies;
   SetValues win{};
   SetValues tie{};
   for (int s = 0; s < kHandSets; ++s) {
+    if (stop != nullptr && stop->load()) return false;
     const std::int64_t key = SetKey(s, acesWild);
     auto found = byKey.find(key);
     if (found == byKey.end()) {
@@ -155,7 +155,7 @@ Replies MakeBestReplies(bool acesWild, int rolls) {
     replies.win[static_cast<std::size_t>(s)] = found->second.win;
     replies.tie[static_cast<std::size_t>(s)] = found->second.tie;
   }
-  return replies;
+  return true;
 }
 
 // The APPRENTICE plays its turn without looking at the hand to beat.
@@ -174,10 +174,23 @@ Replies MakeApprenticeReplies(bool acesWild, int rolls) {
   return replies;
 }
 
-const Replies& BestReplies(bool acesWild, int rolls) {
+std::map<TableKey, Replies>& BestReplyTables() {
   static std::map<TableKey, Replies> tables;
+  return tables;
+}
+std::mutex& BestReplyMutex() {
   static std::mutex mutex;
-  return Cached(tables, mutex, {acesWild, rolls}, &MakeBestReplies);
+  return mutex;
+}
+
+// Null only when stopped before the table was made.
+const Replies* BestReplies(bool acesWild, int rolls, const std::atomic<bool>* stop = nullptr) {
+  const std::lock_guard<std::mutex> lock(BestReplyMutex());
+  auto found = BestReplyTables().find({acesWild, rolls});
+  if (found != BestReplyTables().end()) return &found->second;
+  Replies replies;
+  if (!MakeBestReplies(acesWild, rolls, replies, stop)) return nullptr;
+  return &BestReplyTables().emplace(TableKey{acesWild, rolls}, replies).first->second;
 }
 
 const Replies& ApprenticeReplies(bool acesWild, int rolls) {
@@ -202,7 +215,7 @@ void EndChances(const CoachView& view, SetValues& win, SetValues& tie) {
   }
   const Replies& replies = Other(view) == SeatPlayer::Apprentice
                                ? ApprenticeReplies(view.acesWild, Rolls(view))
-                               : BestReplies(view.acesWild, Rolls(view));
+                               : *BestReplies(view.acesWild, Rolls(view));
   for (std::size_t s = 0; s < kHandSets; ++s) {
     win[s] = 1 - replies.win[s] - replies.tie[s];
     tie[s] = replies.tie[s];
@@ -330,13 +343,17 @@ Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discar
   return KeepOutcome(set, keep, rollsLeft, levels);
 }
 
-void PrepareCoach(bool acesWild, int rolls) {
+void PrepareCoach(bool acesWild, int rolls, const std::atomic<bool>* stop) {
   rolls = rolls == 2 ? 2 : 3;
-  BestReplies(acesWild, rolls);
-  ApprenticeReplies(acesWild, rolls);
-  ApprenticeChoices(acesWild, rolls);
-  MageFirstEndValues(acesWild, rolls);
-  WizardFirstEndValues(acesWild, rolls);
+  const auto stopped = [stop] { return stop != nullptr && stop->load(); };
+  for (void (*make)(bool, int) :
+       {+[](bool w, int r) { ApprenticeChoices(w, r); }, +[](bool w, int r) { ApprenticeReplies(w, r); },
+        +[](bool w, int r) { MageFirstEndValues(w, r); },
+        +[](bool w, int r) { WizardFirstEndValues(w, r); }}) {
+    if (stopped()) return;
+    make(acesWild, rolls);
+  }
+  if (!stopped()) BestReplies(acesWild, rolls, stop);
 }
 
 Decision CoachStrategy::Decide(const TurnView& turn, const RandomDraw& /*random*/) {

@@ -10,6 +10,7 @@
 // most bets: the chance of winning plus half the chance of a tie.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "games/pokerdice/pokerdice_hand.h"
@@ -68,9 +69,10 @@ Advice Advise(const CoachView& view);
 // The seat on turn's chances after throwing `discard` again (none: standing), playing best on.
 Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard);
 
-// Makes the tables the coach needs for this setting (a fraction of a second at most); the first
-// question asked of the coach in a setting would otherwise make them.
-void PrepareCoach(bool acesWild, int rolls);
+// Makes the tables the coach needs for this setting (some tens of milliseconds); the first
+// question asked of the coach in a setting would otherwise make them. Gives up, keeping nothing
+// half made, as soon as `stop` is set.
+void PrepareCoach(bool acesWild, int rolls, const std::atomic<bool>* stop = nullptr);
 
 // The coach's seat in the arena: plays the advice against the level in the other seat.
 class CoachStrategy : public Strategy {
