@@ -130,6 +130,9 @@ void PokerDiceGame::DrawTiles() {
 
 void PokerDiceGame::Paint() {
   betFocus_.Forget();
+  // A screen drawn anew shows no advice until it is asked for again.
+  hintShown_ = false;
+  hintMarks_ = {};
   const PreferencesBlock& prefs = Prefs();
   paintingNow_ = true;
   DrawTiles();
@@ -159,6 +162,7 @@ void PokerDiceGame::Paint() {
     ChooseFirstPlayer();
     StartNewHand();
     FirstPaint = false;
+    PrepareCoachInBackground();
   } else {
     // Between hands a repaint names the player who begins the next one.
     if (HandOver) {
@@ -169,6 +173,8 @@ void PokerDiceGame::Paint() {
     if (OptionsShown) {
       FillAnnouncement();
       DrawPanel();
+    } else {
+      DrawCoachOverlay();
     }
   }
   ShowBetFocus();
