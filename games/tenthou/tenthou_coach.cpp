@@ -172,6 +172,14 @@ std::optional<double> TenThouCoach::MadeChance(const TenThouState& state, TurnMo
   return std::nullopt;
 }
 
+TurnMove CoachStrategy::NextMove(const TenThouState& state) {
+  const std::vector<CoachOption> options = coach_.Options(state);
+  if (options.empty()) return TurnMove::Roll();
+  const CoachOption& best = options.front();
+  if (!best.panes.empty()) return TurnMove::Take(best.panes.front());
+  return best.finish == TurnMove::Kind::Pass ? TurnMove::Pass() : TurnMove::Roll();
+}
+
 std::string OptionWords(const CoachOption& option) {
   std::string words;
   for (int pane : option.panes) words += std::string(PaneWord(pane)) + ", ";

@@ -56,6 +56,15 @@ class TenThouCoach {
   TurnStart solvedFor_;
 };
 
+// A seat that plays what the coach advises, one pane or Roll or Pass at a time.
+class CoachStrategy : public TenThouStrategy {
+ public:
+  TurnMove NextMove(const TenThouState& state) override;
+
+ private:
+  TenThouCoach coach_;
+};
+
 // A scoring pane's label as the window writes it: "111", "3 Pairs".
 const char* PaneWord(int pane);
 // The words of a finished option, as the advice writes it: "111, 5, ROLL".

@@ -94,6 +94,7 @@ CoachChances TenThouGame::CurrentChances() {
 }
 
 void TenThouGame::ReportChances() {
+  if (!CoachSpeaks && !shell_.ChancesShown()) return;
   if (!Coach().HasTable()) return;
   const CoachChances chances = CurrentChances();
   shell_.CoachChancesNow(chances);
@@ -105,6 +106,7 @@ void TenThouGame::ReportChances() {
 }
 
 void TenThouGame::JudgeDecision(TurnMove move) {
+  if (!CoachSpeaks) return;
   const std::optional<double> made = Coach().MadeChance(*this, move);
   if (!made) return;
   CoachDecision decision;

@@ -138,6 +138,9 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   CoachChances CurrentChances();
   // The shell hears how the roll or pass about to be made compares with the best move.
   void JudgeDecision(tenthou::TurnMove move);
+  // Whether the shell hears the coach's chances and judgements. A report costs one exact solve
+  // a turn; the arena's games, which play thousands of turns, go without.
+  bool CoachSpeaks = true;
   // The turns of this game, both players' counted, from 1.
   int CoachTurn = 1;
   bool HintShown = false;
