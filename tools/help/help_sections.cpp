@@ -167,6 +167,24 @@ control or key (never under a quarter of a second), and more when you make it
 slower.</p>
 <p>A win by the computer is not entered in the top scores; a player who wins
 enters with his total.</p>
+
+<h3>The coach</h3>
+<p>When it is your move, press <kbd>H</kbd> for the coach's advice. Little gold
+seals number the panes to touch, in order, and then Roll or Pass; a slate on the
+floor beside the second cauldron gives your chance of winning the game with that
+move, and with the main alternatives: the same dice set aside but the other way
+to finish, and the best move that sets aside other dice. Press <kbd>H</kbd> again,
+or make any move, and the advice goes.</p>
+<p>Press <kbd>C</kbd> to show both players' chances of winning on the window sill,
+kept up to date after every roll and every combination set aside, the computer's
+turns included; <kbd>C</kbd> again hides them. Dakto remembers the choice for the
+next time.</p>
+<p>The coach knows what the Wizard knows: the chances are those of two players who
+both play to win, a tie counting half, worked out exactly rather than guessed.
+Against the Wizard or a second player that is exactly the game; the Apprentice and
+the Mage play worse than that, so against them your real chances are better than
+the ones shown. The advice is not offered while a panel is up or while the
+computer plays.</p>
 )HTML";
 
 const std::string_view kPokerDiceHtml = R"HTML(
@@ -369,6 +387,8 @@ Roll and Pass</td></tr>
 <tr><td><kbd>space bar</kbd></td><td>rolls the dice</td></tr>
 <tr><td><kbd>P</kbd></td><td>passes</td></tr>
 <tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
+<tr><td><kbd>H</kbd></td><td>the coach's advice for your move; again to hide it</td></tr>
+<tr><td><kbd>C</kbd></td><td>both players' chances of winning on the sill, on or off</td></tr>
 <tr><td><kbd>R</kbd>, <kbd>Q</kbd></td><td>on a panel offering PLAY, RESET PLAYERS and QUIT:
 reset players, or quit (asked first); any other key plays</td></tr>
 </table>
