@@ -23,6 +23,7 @@ TDaktoWindow::TDaktoWindow(Platform& platform) : platform_(platform) {
   Prefs.SoundEffectsOn = 1;
   Prefs.GremlinOn = 0;
   LoadPreferences();
+  LoadStatistics();
   settingUp_ = false;
   StartupMusicFile = MusicFileText(Prefs);
   platform_.Reseed();
@@ -273,6 +274,8 @@ void TDaktoWindow::EvMusicNotify(std::uint32_t /*code*/) {
 
 bool TDaktoWindow::CanClose() {
   WritePreferences();
+  keeper_.Left(platform_.Ticks());
+  SaveStatistics();
   Game.reset();
   ActiveScreen = ScreenKind::FrontScreen;
   platform_.Invalidate();
@@ -295,7 +298,10 @@ void TDaktoWindow::NextTip() {
 int TDaktoApp::Run() {
   TDaktoWindow window(platform_);
   // A lost display ends the process from inside Xlib: the preferences are written first.
-  platform_.SetSaveBeforeExit([&window] { window.WritePreferences(); });
+  platform_.SetSaveBeforeExit([&window] {
+    window.WritePreferences();
+    window.SaveStatistics();
+  });
   platform_.ShowWindow();
   platform_.Invalidate();
   const int status = RunMessageLoop(platform_, window);

@@ -1,0 +1,79 @@
+// The players' record as the window keeps it: loaded at the start, fed by the games' reports,
+// written beside dakto.prf (never into it).
+#include "app/dakto_window.h"
+#include "platform/message_box.h"
+#include "shell/statistics_file.h"
+
+namespace dakto {
+
+inline constexpr char kStatisticsCaption[] = "Statistics";
+inline constexpr char kStatisticsSetAsideText[] =
+    "The statistics file could not be read and was set aside as statistics.json.bad.\n"
+    "A fresh record begins.";
+
+std::string TDaktoWindow::StatisticsPath() const {
+  return StartupDirectory.empty() ? kStatisticsFile : StartupDirectory + "/" + kStatisticsFile;
+}
+
+void TDaktoWindow::LoadStatistics() {
+  StatisticsFileRead read = ReadStatisticsFile(StatisticsPath());
+  switch (read.status) {
+    case StatisticsFileRead::Status::Missing:
+      return;
+    case StatisticsFileRead::Status::Read:
+      Record = std::move(read.statistics);
+      savedSequence_ = Record.sequence;
+      return;
+    case StatisticsFileRead::Status::Unreadable:
+      statisticsWritable_ = false;
+      return;
+    case StatisticsFileRead::Status::Damaged:
+      // Kept for the player to look at; a file that cannot be moved is not written over either.
+      statisticsWritable_ = SetStatisticsFileAside(StatisticsPath());
+      ShowMessageBox(platform_, kStatisticsSetAsideText, kStatisticsCaption, MessageBoxButtons::Ok, true);
+      return;
+  }
+}
+
+void TDaktoWindow::SaveStatistics() {
+  // Only a record that changed is written: a start that played nothing leaves no file behind.
+  if (!statisticsWritable_ || Record.sequence == savedSequence_) return;
+  if (WriteStatisticsFile(StatisticsPath(), Record)) savedSequence_ = Record.sequence;
+}
+
+Seats TDaktoWindow::SeatsOf(CoachGame game) const {
+  return SeatsFor(Prefs, game);
+}
+
+void TDaktoWindow::GameBegun(CoachGame game) {
+  keeper_.Begun(game, SeatsOf(game), platform_.Ticks());
+}
+
+void TDaktoWindow::TurnPlayed(const TurnReport& turn) {
+  keeper_.Turn(turn, SeatsOf(turn.game), platform_.Ticks());
+}
+
+void TDaktoWindow::HandSettled(const HandReport& hand) {
+  keeper_.Hand(hand, SeatsOf(CoachGame::PokerDice), platform_.Ticks());
+  SaveStatistics();
+}
+
+void TDaktoWindow::GameFinished(const GameReport& result) {
+  keeper_.Finished(result, SeatsOf(result.game), platform_.Ticks());
+  SaveStatistics();
+}
+
+void TDaktoWindow::TableLeft(CoachGame game) {
+  keeper_.TableLeft(game, SeatsOf(game), platform_.Ticks());
+  SaveStatistics();
+}
+
+void TDaktoWindow::CoachChancesNow(const CoachChances& chances) {
+  keeper_.Chances(chances, SeatsOf(chances.game), platform_.Ticks());
+}
+
+void TDaktoWindow::CoachJudgedDecision(const CoachDecision& decision) {
+  keeper_.Decision(decision, SeatsOf(decision.game), platform_.Ticks());
+}
+
+}  // namespace dakto
