@@ -143,6 +143,10 @@ void TDaktoWindow::GameKey(char32_t character) {
     case U's':
       Game->ShowTopScores();
       return;
+    case U'T':
+    case U't':
+      ShowStatistics();
+      return;
     case U'M':
     case U'm':
       SideControlAction(SideAction::Music, true);

@@ -1,6 +1,7 @@
 // The players' record as the window keeps it: loaded at the start, fed by the games' reports,
 // written beside dakto.prf (never into it).
 #include "app/dakto_window.h"
+#include "app/statistics_view.h"
 #include "platform/message_box.h"
 #include "shell/statistics_file.h"
 
@@ -43,6 +44,56 @@ void TDaktoWindow::SaveStatistics() {
 
 Seats TDaktoWindow::SeatsOf(CoachGame game) const {
   return SeatsFor(Prefs, game);
+}
+
+namespace {
+
+// The page the view opens at: the game on the screen, or from the front screen the game the
+// player played most lately.
+CoachGame FirstPage(ScreenKind screen, const Statistics& record, const std::string& player) {
+  switch (screen) {
+    case ScreenKind::ShutTheBoxScreen:
+      return CoachGame::ShutTheBox;
+    case ScreenKind::TenThouScreen:
+      return CoachGame::TenThou;
+    case ScreenKind::PokerDiceScreen:
+      return CoachGame::PokerDice;
+    case ScreenKind::FrontScreen:
+      break;
+  }
+  CoachGame page = CoachGame::ShutTheBox;
+  std::int64_t lately = -1;
+  const auto found = record.players.find(player);
+  if (found == record.players.end()) return page;
+  for (int g = 0; g < kRecordedGames; ++g) {
+    for (const auto& [opponent, tally] : found->second.games[static_cast<std::size_t>(g)]) {
+      if (tally.lastPlayed > lately) {
+        lately = tally.lastPlayed;
+        page = static_cast<CoachGame>(g);
+      }
+    }
+  }
+  return page;
+}
+
+}  // namespace
+
+void TDaktoWindow::ShowStatistics() {
+  CoachGame page = FirstPage(ActiveScreen, Record, NameText(Prefs.Player1Name));
+  std::string player = NameText(Prefs.Player1Name);
+  while (true) {
+    StatisticsView view(Record, page, player);
+    RunModalLoop(platform_, view, "the statistics");
+    if (view.Result() != StatisticsView::Outcome::ClearPlayer) return;
+    page = view.Page();
+    player = view.Player();
+    const std::string question = "Clear " + player + "'s record in all three games?\nThis cannot be undone.";
+    if (ShowMessageBox(platform_, question, kStatisticsCaption, MessageBoxButtons::YesNo, true) ==
+        MessageBoxAnswer::Yes) {
+      Record.Clear(player);
+      SaveStatistics();
+    }
+  }
 }
 
 void TDaktoWindow::GameBegun(CoachGame game) {

@@ -111,7 +111,9 @@ std::string Layout(const std::vector<std::vector<std::string>>& rows) {
   return out;
 }
 
-std::string HandKindsLine(const GameTally& total) {
+}  // namespace
+
+std::string HandKindsText(const GameTally& total) {
   std::string line;
   for (int k = kPokerHandKinds - 1; k >= 0; --k) {
     if (total.kinds[static_cast<std::size_t>(k)] == 0) continue;
@@ -120,6 +122,8 @@ std::string HandKindsLine(const GameTally& total) {
   }
   return line;
 }
+
+namespace {
 
 std::string GameBlock(const Statistics& statistics, const std::string& player, CoachGame game) {
   const auto& opponents = statistics.players.at(player).games[static_cast<std::size_t>(GameIndex(game))];
@@ -134,7 +138,7 @@ std::string GameBlock(const Statistics& statistics, const std::string& player, C
   if (opponents.size() > 1) AddRow(rows, "All", total, columns);
   std::string out = player + " - " + GameTitle(game) + "\n" + Layout(rows);
   if (game == CoachGame::PokerDice && total.hands > 0)
-    out += "  Hands rolled: " + HandKindsLine(total) + "\n";
+    out += "  Hands rolled: " + HandKindsText(total) + "\n";
   if (const std::string costliest = CostliestText(total.decisions); !costliest.empty()) {
     out += "  Costliest decision: " + costliest + "\n";
   }

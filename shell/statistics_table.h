@@ -23,6 +23,8 @@ inline constexpr std::size_t kSharedColumns = 10;
 std::string PercentText(double share);           // "63 %"
 std::string DurationText(std::int64_t seconds);  // "1:02:03", "4:05"
 const char* HandKindName(int kind);              // "five of a kind"
+// How many hands of each kind, best first: "five of a kind 1, one pair 12".
+std::string HandKindsText(const GameTally& tally);
 // "turn 7: passing at 350 gave away 6 %", or "" when nothing was given away.
 std::string CostliestText(const DecisionTally& decisions);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/statistics_view.h"
 #include "shell/statistics_file.h"
 #include "shell/statistics_json.h"
 #include "tests/shell/shell_fixture.h"
@@ -117,6 +118,43 @@ TEST_F(StatisticsWindowTest, AnUnwritableFolderLetsTheGameGoOn) {
   chmod(host_.WorkDir().c_str(), 0700);
   EXPECT_FALSE(fs::exists(Path()));
   EXPECT_EQ(host_.ReadFile("dakto.prf"), before);
+}
+
+TEST_F(StatisticsWindowTest, TOnAGameScreenOpensTheViewAndClearingAPlayerAsksFirst) {
+  Start();
+  PlayedStbGame();
+  window_->TurnPlayed({.game = CoachGame::TenThou, .seat = 1, .points = 50});
+  host_.AnswerMessageBox(MessageBoxAnswer::Ok);  // the welcome
+  host_.Click(100, 300);                         // Shut The Box
+  ASSERT_EQ(window_->ActiveScreen, ScreenKind::ShutTheBoxScreen);
+  host_.UseRealModals();
+  StatisticsView layout(window_->Record, CoachGame::ShutTheBox, "PLAYERA");
+  layout.Layout(host_.Platform().ClientSize());
+  const Rect clear = layout.ClearButton();
+  const Point at{clear.left + 5, clear.top + 5};
+  const auto key = [&](Key k) { host_.Post({.kind = Message::Kind::KeyDown, .key = k}); };
+  // Opened and closed; then opened, Clear, "No", and closed: nothing is cleared.
+  host_.Post({.kind = Message::Kind::Char, .character = U't'});
+  key(Key::Escape);
+  host_.Post({.kind = Message::Kind::Char, .character = U'T'});
+  host_.Post({.kind = Message::Kind::LeftDown, .point = at});
+  host_.Post({.kind = Message::Kind::LeftUp, .point = at});
+  host_.Post({.kind = Message::Kind::Char, .character = U'n'});
+  key(Key::Escape);
+  host_.Run();
+  EXPECT_TRUE(host_.ModalFaults().empty());
+  EXPECT_TRUE(window_->Record.players.contains("PLAYERA"));
+  // "Yes" clears the player in every game, and the file with it.
+  host_.Post({.kind = Message::Kind::Char, .character = U'T'});
+  host_.Post({.kind = Message::Kind::LeftDown, .point = at});
+  host_.Post({.kind = Message::Kind::LeftUp, .point = at});
+  host_.Post({.kind = Message::Kind::Char, .character = U'y'});
+  key(Key::Enter);
+  host_.Run();
+  EXPECT_TRUE(host_.ModalFaults().empty());
+  EXPECT_FALSE(window_->Record.players.contains("PLAYERA"));
+  EXPECT_TRUE(window_->Record.players.contains("COMPUTER"));
+  EXPECT_FALSE(Saved().players.contains("PLAYERA"));
 }
 
 TEST(StatisticsCommandLine, AsksForTablesOrJsonAndRefusesAnythingElse) {
