@@ -194,14 +194,17 @@ void TDaktoWindow::FrontSpotAction(const front::FrontSpot& spot) {
     case front::FrontAction::NextTip:
       NextTip();
       break;
+    case front::FrontAction::Statistics:
+      ShowStatistics();
+      break;
   }
 }
 
 namespace {
 
 // The front screen's places in the order the arrows go round them: the three games down the
-// left, then help, top scores and about down the middle, and the next tip.
-constexpr std::array<int, 7> kFrontFocusRing = {1, 2, 0, 3, 4, 5, 6};
+// left, then help, top scores, statistics and about down the middle, and the next tip.
+constexpr std::array<int, 8> kFrontFocusRing = {1, 2, 0, 3, 4, 7, 5, 6};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/dakto_window.h"
 #include "app/statistics_view.h"
 #include "platform/message_box.h"
+#include "platform/modal_host.h"
 #include "shell/statistics_file.h"
 
 namespace dakto {
@@ -79,6 +80,9 @@ CoachGame FirstPage(ScreenKind screen, const Statistics& record, const std::stri
 }  // namespace
 
 void TDaktoWindow::ShowStatistics() {
+  // A scripted user (the tests' and the soak's) answers boxes and dialogs but has no eyes for a
+  // view that only shows: for it the view opens and closes at once.
+  if (platform_.Modals() != nullptr) return;
   CoachGame page = FirstPage(ActiveScreen, Record, NameText(Prefs.Player1Name));
   std::string player = NameText(Prefs.Player1Name);
   while (true) {
