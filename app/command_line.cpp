@@ -4,7 +4,7 @@ namespace dakto {
 namespace {
 
 std::string Usage(const std::string& playFolder) {
-  return "Usage: dakto [--help] [--version] [--scale fit|pixel|1]\n"
+  return "Usage: dakto [--help] [--version] [--scale fit|pixel|1] [--statistics[=json]]\n"
          "Three dice games in one window: Shut The Box, Poker Dice and 10,000.\n"
          "\n"
          "  -h, --help     show this help and exit\n"
@@ -13,6 +13,8 @@ std::string Usage(const std::string& playFolder) {
          "                   fit    as large as the window allows (the default)\n"
          "                   pixel  the largest whole magnification, every pixel square\n"
          "                   1      no magnification\n"
+         "      --statistics       print every player's record as tables and exit\n"
+         "      --statistics=json  print the record's file, statistics.json, and exit\n"
          "\n"
          "While playing, F10 changes the scaling and F11 switches full screen on and off; both\n"
          "are remembered in ${XDG_CONFIG_HOME:-~/.config}/dakto/display.conf.\n"
@@ -20,7 +22,7 @@ std::string Usage(const std::string& playFolder) {
          "Started in a folder that holds the game's wave files or a dakto.prf, Dakto plays\n"
          "there; otherwise in ${XDG_DATA_HOME:-~/.local/share}/dakto, where it copies its\n"
          "sounds, music and help. Settings, names, coins and top scores are kept in dakto.prf\n"
-         "in that folder. Started here, it plays in:\n  " +
+         "in that folder, the players' record in statistics.json. Started here, it plays in:\n  " +
          playFolder + "\n";
 }
 
@@ -49,6 +51,15 @@ CommandLineAnswer ReadCommandLine(std::span<const std::string> args, const std::
       if (!answer.scale) return Refuse("'--scale' takes fit, pixel or 1, not '" + value + "'");
       continue;
     }
+    if (arg == "--statistics" || arg == "--statistics=table") {
+      answer.statistics = CommandLineAnswer::Statistics::Table;
+      continue;
+    }
+    if (arg == "--statistics=json") {
+      answer.statistics = CommandLineAnswer::Statistics::Json;
+      continue;
+    }
+    if (arg.rfind("--statistics=", 0) == 0) return Refuse("'--statistics' takes json or nothing");
     return Refuse("unknown option '" + arg + "'");
   }
   return answer;

@@ -16,6 +16,8 @@ struct CommandLineAnswer {
   std::string out;                 // for standard output
   std::string err;                 // for standard error
   std::optional<ScaleMode> scale;  // --scale fit|pixel|1, for this run only
+  // --statistics prints the players' record as tables, --statistics=json as the file's JSON.
+  enum class Statistics { None, Table, Json } statistics = Statistics::None;
 };
 
 // `playFolder` is named in the usage, so a player can find dakto.prf.

@@ -23,6 +23,7 @@ TDaktoWindow::TDaktoWindow(Platform& platform) : platform_(platform) {
   Prefs.SoundEffectsOn = 1;
   Prefs.GremlinOn = 0;
   LoadPreferences();
+  LoadStatistics();
   settingUp_ = false;
   StartupMusicFile = MusicFileText(Prefs);
   platform_.Reseed();
@@ -193,14 +194,17 @@ void TDaktoWindow::FrontSpotAction(const front::FrontSpot& spot) {
     case front::FrontAction::NextTip:
       NextTip();
       break;
+    case front::FrontAction::Statistics:
+      ShowStatistics();
+      break;
   }
 }
 
 namespace {
 
 // The front screen's places in the order the arrows go round them: the three games down the
-// left, then help, top scores and about down the middle, and the next tip.
-constexpr std::array<int, 7> kFrontFocusRing = {1, 2, 0, 3, 4, 5, 6};
+// left, then help, top scores, statistics and about down the middle, and the next tip.
+constexpr std::array<int, 8> kFrontFocusRing = {1, 2, 0, 3, 4, 7, 5, 6};
 
 }  // namespace
 
@@ -273,6 +277,8 @@ void TDaktoWindow::EvMusicNotify(std::uint32_t /*code*/) {
 
 bool TDaktoWindow::CanClose() {
   WritePreferences();
+  keeper_.Left(platform_.Ticks());
+  SaveStatistics();
   Game.reset();
   ActiveScreen = ScreenKind::FrontScreen;
   platform_.Invalidate();
@@ -308,7 +314,10 @@ int TDaktoApp::Run() {
   TDaktoWindow window(platform_);
   window.UseCoachSettings(coachSettingsFile_);
   // A lost display ends the process from inside Xlib: the preferences are written first.
-  platform_.SetSaveBeforeExit([&window] { window.WritePreferences(); });
+  platform_.SetSaveBeforeExit([&window] {
+    window.WritePreferences();
+    window.SaveStatistics();
+  });
   platform_.ShowWindow();
   platform_.Invalidate();
   const int status = RunMessageLoop(platform_, window);

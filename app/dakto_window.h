@@ -18,6 +18,8 @@
 #include "shell/game_shell.h"
 #include "shell/preferences.h"
 #include "shell/side_controls.h"
+#include "shell/statistics.h"
+#include "shell/statistics_keeper.h"
 
 namespace dakto {
 
@@ -97,6 +99,22 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   bool ChancesShown() const override { return coachSettings_.chancesShown; }
   void SetChancesShown(bool shown) override;
   void RunTopScoresDialog();
+
+  // The players' record (statistics_keeping.cpp): kept from the games' reports, written after
+  // every finished game and settled hand, on leaving a game and when the window closes.
+  void GameBegun(CoachGame game) override;
+  void TurnPlayed(const TurnReport& turn) override;
+  void HandSettled(const HandReport& hand) override;
+  void GameFinished(const GameReport& result) override;
+  void TableLeft(CoachGame game) override;
+  void CoachChancesNow(const CoachChances& chances) override;
+  void CoachJudgedDecision(const CoachDecision& decision) override;
+  void SaveStatistics();
+  // Who sits in the game's seats now, as the record names them.
+  Seats SeatsOf(CoachGame game) const;
+  Statistics Record;
+  // The statistics view (statistics_view.cpp), from the "T" key and the front screen's sign.
+  void ShowStatistics();
   void ShowAbout();
   void NextTip();
 
@@ -126,7 +144,14 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void GameKey(char32_t character);
   void ChangeDelay(int step);
 
+  void LoadStatistics();
+  std::string StatisticsPath() const;
+
   Platform& platform_;
+  StatisticsKeeper keeper_{Record};
+  // False when statistics.json is there but could not be read: it is never written over.
+  bool statisticsWritable_ = true;
+  std::int64_t savedSequence_ = 0;  // the record's sequence as last written or read
   // While the constructor loads the preferences (and may ask for the names), a paint shows only
   // the front picture.
   bool settingUp_ = false;

@@ -21,7 +21,16 @@ inline constexpr Size kPictureSize = {569, 428};
 // Two blocks of 80 across, four courses of 36 down: the wall's own period.
 inline constexpr Size kTileSize = {160, 144};
 
-enum class FrontAction { ShutTheBox, TenThou, PokerDice, HelpContents, TopScores, About, NextTip };
+enum class FrontAction {
+  ShutTheBox,
+  TenThou,
+  PokerDice,
+  HelpContents,
+  TopScores,
+  About,
+  NextTip,
+  Statistics
+};
 
 struct FrontSpot {
   HitBox area;  // both bounds inclusive
@@ -29,8 +38,9 @@ struct FrontSpot {
   int palettePicture;  // the game's palette source, 0 for spots that start no game
 };
 
-// Tested in this order; the first that holds the point acts.
-inline constexpr std::array<FrontSpot, 7> kSpots = {{
+// Tested in this order; the first that holds the point acts. The statistics sign hangs left of
+// About, below the title, clear of the other signs and of the tip's heading.
+inline constexpr std::array<FrontSpot, 8> kSpots = {{
     {{49, 275, 150, 419}, FrontAction::ShutTheBox, 143},
     {{49, 27, 150, 124}, FrontAction::TenThou, 144},
     {{49, 133, 150, 260}, FrontAction::PokerDice, 145},
@@ -38,6 +48,7 @@ inline constexpr std::array<FrontSpot, 7> kSpots = {{
     {{323, 157, 430, 185}, FrontAction::TopScores, 0},
     {{367, 195, 466, 225}, FrontAction::About, 0},
     {{501, 401, 590, 420}, FrontAction::NextTip, 0},
+    {{196, 198, 316, 226}, FrontAction::Statistics, 0},
 }};
 
 // A spot's rectangle inside the front picture, whose left edge is at play-area x 31.

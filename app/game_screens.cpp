@@ -38,8 +38,10 @@ void TDaktoWindow::EndGame() {
   ActiveScreen = ScreenKind::FrontScreen;
   // The game may be ending itself from one of its handlers: it goes when that handler returns.
   endedGame_ = std::move(Game);
-  // Whatever the game changed is kept as the player leaves it.
+  // Whatever the game changed is kept as the player leaves it; a game left unfinished stays so.
   WritePreferences();
+  keeper_.Left(platform_.Ticks());
+  SaveStatistics();
   platform_.Invalidate();
 }
 
@@ -140,6 +142,10 @@ void TDaktoWindow::GameKey(char32_t character) {
     case U'S':
     case U's':
       Game->ShowTopScores();
+      return;
+    case U'T':
+    case U't':
+      ShowStatistics();
       return;
     case U'M':
     case U'm':

@@ -9,6 +9,8 @@
 #include "app/dakto_window.h"
 #include "app/play_folder.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/statistics_file.h"
+#include "shell/statistics_print.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +20,15 @@ int main(int argc, char** argv) {
     std::fputs(answer.out.c_str(), stdout);
     std::fputs(answer.err.c_str(), stderr);
     return answer.status;
+  }
+  if (answer.statistics != dakto::CommandLineAnswer::Statistics::None) {
+    // Read where the game would play, without making or changing anything there; no display.
+    const dakto::StatisticsPrintout printout =
+        dakto::PrintStatistics((dakto::PlannedPlayFolder() / dakto::kStatisticsFile).string(),
+                               answer.statistics == dakto::CommandLineAnswer::Statistics::Json);
+    std::fputs(printout.out.c_str(), stdout);
+    std::fputs(printout.err.c_str(), stderr);
+    return printout.status;
   }
   dakto::EnterPlayFolder();
   // The desktop matches the window to its menu entry and icon by this name.

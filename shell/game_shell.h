@@ -4,6 +4,7 @@
 #include "platform/palette.h"
 #include "platform/platform.h"
 #include "shell/coach_report.h"
+#include "shell/play_report.h"
 #include "shell/preferences.h"
 
 namespace dakto {
@@ -47,6 +48,16 @@ class GameShell {
   // computer's turns included), and its judgement of each decision a seat made.
   virtual void CoachChancesNow(const CoachChances& /*chances*/) {}
   virtual void CoachJudgedDecision(const CoachDecision& /*decision*/) {}
+
+  // The play as it goes, for the players' records. A game begins with its first report; one
+  // given up for a new game (an option changed) says so with GameBegun, and one the player leaves
+  // is closed by the shell itself.
+  virtual void GameBegun(CoachGame /*game*/) {}
+  virtual void TurnPlayed(const TurnReport& /*turn*/) {}
+  virtual void HandSettled(const HandReport& /*hand*/) {}
+  virtual void GameFinished(const GameReport& /*result*/) {}
+  // Poker Dice: the players left the table between hands, which ends its game.
+  virtual void TableLeft(CoachGame /*game*/) {}
 
  private:
   bool chancesShown_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/preferences.h"
+#include "shell/safe_file_write.h"
 
 namespace dakto {
 
@@ -32,8 +33,8 @@ bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block
 // is the player's own; "" for a loop of links or a place another user could steer.
 std::string PreferencesSaveTarget(const std::string& path);
 
-// For tests of the failure path: a hook that may refuse a write after `written` bytes.
-using WriteFailureHook = bool (*)(std::size_t written);
+// For tests of the failure path: a hook that may refuse a write after `written` bytes (of this
+// file or any other kept beside it).
 void SetPreferencesWriteFailureHook(WriteFailureHook hook);
 
 }  // namespace dakto

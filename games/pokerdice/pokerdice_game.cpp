@@ -343,6 +343,14 @@ void PokerDiceGame::Showdown() {
   const bool secondLostAll = prefs.Player2Coins == 0 && !SecondIsComputer();
   if (firstLostAll) prefs.Player1Coins = kStartingCoins;
   if (secondLostAll) prefs.Player2Coins = kStartingCoins;
+  shell_.HandSettled({.winner = result == HandResult::Tie         ? 0
+                                : result == HandResult::FirstWins ? 1
+                                                                  : 2,
+                      .bet = prefs.PokerBet,
+                      .firstKind = Hand1.Category - NoHand,
+                      .secondKind = Hand2.Category - NoHand,
+                      .firstLostAll = firstLostAll,
+                      .secondLostAll = secondLostAll});
   const bool admitted = AdmitBillionaires();
   if (admitted) (NewClubMember == 1 ? prefs.Player1Coins : prefs.Player2Coins) = kStartingCoins;
   bool betCut = false;
@@ -421,12 +429,15 @@ void PokerDiceGame::RecordPokerScores() {
 // ---- Leaving and options --------------------------------------------------------------------
 
 void PokerDiceGame::BeforeQuit() {
+  // Left between hands, the table's game is over; in the middle of one, it was given up.
+  if (OptionsShown) shell_.TableLeft(CoachGame::PokerDice);
   RecordPokerScores();
   shell_.SavePreferences();
   shell_.ShowPokerTopScores();
 }
 
 void PokerDiceGame::QuitFromOptions() {
+  shell_.TableLeft(CoachGame::PokerDice);
   OptionsShown = false;
   if (HandComplete) RecordPokerScores();
   shell_.SavePreferences();

@@ -132,6 +132,12 @@ void ShutTheBoxGame::ThrowOrEndTurn() {
 
 void ShutTheBoxGame::EndTurn() {
   const bool gameWasOver = GameOver;
+  if (!gameWasOver) {
+    shell_.TurnPlayed({.game = CoachGame::ShutTheBox,
+                       .seat = Player1ToMove ? 1 : 2,
+                       .points = OpenSum(),
+                       .allShut = OpenSum() == 0});
+  }
   TwoDice = true;
   UseTwoDice();
   if (!gameWasOver) {
@@ -191,6 +197,7 @@ void ShutTheBoxGame::EndGame() {
   }
   // The finished game's score is on disk before the winner is shown.
   shell_.SavePreferences();
+  shell_.GameFinished({CoachGame::ShutTheBox, t1, t2, t1 < t2 ? 1 : t1 > t2 ? 2 : 0});
   resultText_ = result;
   resultMargin_ = margin;
   ShowWinner(result, margin);
@@ -230,6 +237,7 @@ void ShutTheBoxGame::NewGame() {
   HideHint();
   turnNumber_ = 1;
   oneDieChosen_ = false;
+  shell_.GameBegun(CoachGame::ShutTheBox);
   TwoDice = true;
   UseTwoDice();
   Player1ToMove = true;

@@ -153,10 +153,16 @@ void TenThouGame::PassTurn() {
 }
 
 void TenThouGame::EndTurn(bool bust) {
-  LastDieBonus = kStartingBonus;
-  LastDieFirstTry = LastDieSecondTry = false;
   const int seat = Current();
   if (bust) TurnScore[seat] = 0;
+  shell_.TurnPlayed({.game = CoachGame::TenThou,
+                     .seat = seat,
+                     .points = TurnScore[seat],
+                     .bust = bust,
+                     .disaster = DisasterThisRoll,
+                     .lastDieBonus = !bust && LastDieBonus > kStartingBonus});
+  LastDieBonus = kStartingBonus;
+  LastDieFirstTry = LastDieSecondTry = false;
   ScoredSinceRoll[1] = ScoredSinceRoll[2] = false;
   Player1ToMove = !Player1ToMove;
   ++CoachTurn;
@@ -210,6 +216,10 @@ void TenThouGame::EndGame() {
       InsertTopScore(NameText(prefs.Player2Name), TotalScore[2]);
     }
   }
+  shell_.GameFinished({CoachGame::TenThou, TotalScore[1], TotalScore[2],
+                       TotalScore[1] > TotalScore[2]   ? 1
+                       : TotalScore[1] < TotalScore[2] ? 2
+                                                       : 0});
   ShowPanel();
   if (prefs.SoundEffectsOn != 0) {
     for (int k = 0; k < kNoteCount; ++k) {
@@ -229,6 +239,7 @@ void TenThouGame::ShowTenThouTopScores() {
 }
 
 void TenThouGame::NewGame() {
+  shell_.GameBegun(CoachGame::TenThou);
   // A fresh sequence from real entropy for every game.
   GetPlatform().Reseed();
   MustRollAgain = false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "shell/game_screen.h"
@@ -34,6 +35,12 @@ class TestGameShell : public GameShell {
   }
   void EndGame() override { ++gamesEnded; }
   void SavePreferences() override { ++saves; }
+  // The play reports, kept in order for the record's tests.
+  void GameBegun(CoachGame game) override { gamesBegun.push_back(game); }
+  void TurnPlayed(const TurnReport& turn) override { turns.push_back(turn); }
+  void HandSettled(const HandReport& hand) override { hands.push_back(hand); }
+  void GameFinished(const GameReport& result) override { results.push_back(result); }
+  void TableLeft(CoachGame game) override { tablesLeft.push_back(game); }
 
   PreferencesBlock prefs;
   Point origin;
@@ -42,6 +49,11 @@ class TestGameShell : public GameShell {
   int topScoreViews = 0;
   int gamesEnded = 0;
   int saves = 0;
+  std::vector<CoachGame> gamesBegun;
+  std::vector<TurnReport> turns;
+  std::vector<HandReport> hands;
+  std::vector<GameReport> results;
+  std::vector<CoachGame> tablesLeft;
 
  protected:
   void ShowTopScores(const std::string& text) {

@@ -128,15 +128,15 @@ TEST_F(KeyboardTest, EachKeyDoesWhatItsClickDoes) {
                      Centre(hits->musicFile)});
   }
   // Front screen: the focus starts on 10,000 and goes round to each place; Return acts on it.
-  const Point front[] = {kTenThouPicture, kPokerDicePicture, kShutTheBoxPicture, {300, 120},
-                         {370, 170},      {400, 210},        {540, 410}};
+  const Point front[] = {kTenThouPicture, kPokerDicePicture, kShutTheBoxPicture, {300, 120}, {370, 170},
+                         {250, 210},      {400, 210},        {540, 410}};
   const char* frontNames[] = {"10,000",     "Poker Dice", "Shut The Box", "help",
-                              "top scores", "about",      "next tip"};
-  for (int place = 0; place < 7; ++place) {
+                              "top scores", "statistics", "about",        "next tip"};
+  for (int place = 0; place < 8; ++place) {
     KeyCase c{frontNames[place], std::nullopt, nullptr, U"\r", std::vector<Key>(place + 1, Key::Down),
               front[place]};
     if (place == 4) c.answers = [](TestHost& h) { h.AnswerDialog(DialogAnswer::Cancel()); };
-    if (place == 5) c.answers = [](TestHost& h) { h.AnswerMessageBox(MessageBoxAnswer::Ok); };
+    if (place == 6) c.answers = [](TestHost& h) { h.AnswerMessageBox(MessageBoxAnswer::Ok); };
     cases.push_back(c);
   }
   // Poker Dice: Return plays, A is aces wild, the digits take dice away (after a throw).
@@ -177,7 +177,7 @@ TEST_F(KeyboardTest, EachKeyDoesWhatItsClickDoes) {
 
 TEST_F(KeyboardTest, FrontFocusGoesRoundBothWaysAndIsDrawnBackOverByThePicture) {
   EXPECT_EQ(window_->FrontFocus, -1) << "no focus until a key asks for it";
-  const int ring[] = {1, 2, 0, 3, 4, 5, 6, 1};
+  const int ring[] = {1, 2, 0, 3, 4, 7, 5, 6, 1};
   for (int expected : ring) {
     Arrow(Key::Down);
     EXPECT_EQ(window_->FrontFocus, expected);

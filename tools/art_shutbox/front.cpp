@@ -426,6 +426,7 @@ Canvas DrawFront() {
   DrawSign(c, SpotRect(FrontAction::HelpContents), "Help", signFont);
   DrawSign(c, SpotRect(FrontAction::TopScores), "Top Scores", signFont);
   DrawSign(c, SpotRect(FrontAction::About), "About", signFont);
+  DrawSign(c, SpotRect(FrontAction::Statistics), "Statistics", signFont);
   DrawTipBand(c);
   DrawSign(c, SpotRect(FrontAction::NextTip), "Next tip", gfx::Font(gfx::FontFace::SerifBold, 14), false);
   return c;
