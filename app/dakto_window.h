@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/background_music.h"
 #include "app/front_geometry.h"
@@ -89,6 +90,11 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   bool SideControlClick(Point point) override;
   void EndGame() override;
   void SavePreferences() override { WritePreferences(); }
+  // The game on the screen, when it is in progress, goes to games.json to be continued when it is
+  // picked again (kept_game.cpp).
+  void KeepGameInProgress();
+  // A file beside dakto.prf, where the program started.
+  std::string PlayFolderFile(std::string_view name) const;
   void RunTopScoresDialog();
   void ShowAbout();
   void NextTip();
@@ -112,6 +118,9 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void EvArrow(Arrow arrow);
   // Game screens (game_screens.cpp).
   void CreateGame(ScreenKind screen, int palettePicture);
+  // Takes the kept game of this screen out of games.json and gives it to the new game; true when
+  // the game goes on from it.
+  bool ResumeKeptGame(ScreenKind screen);
   void SideControlRelease(Point point);
   // What a side control does, clicked or by its key; a key holds no mouse capture.
   enum class SideAction { Quit, Faster, Slower, Music, MusicFile, Sound, Help };
@@ -119,7 +128,11 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void GameKey(char32_t character);
   void ChangeDelay(int step);
 
+  void Dispatch(const Message& message);
+
   Platform& platform_;
+  // How many of the window's handlers are running (a modal's loop runs one inside another).
+  int handling_ = 0;
   // While the constructor loads the preferences (and may ask for the names), a paint shows only
   // the front picture.
   bool settingUp_ = false;

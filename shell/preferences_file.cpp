@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <span>
 #include <string>
 
 #include "platform/files.h"
@@ -35,13 +36,14 @@ bool KeepOwner(int fd, const struct stat& existing) {
   return ::fstat(fd, &made) == 0 && made.st_uid == existing.st_uid && made.st_gid == existing.st_gid;
 }
 
-// The block over the first bytes of the file itself; what follows them is left alone.
-bool WriteInPlace(const std::string& target, const PreferencesBlock& block) {
+// The bytes over the first bytes of the file itself; a whole file (anything but the preferences'
+// fixed block) loses what follows them.
+bool WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes, bool whole) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat status {};
-  const PreferencesBytes bytes = EncodePreferences(block);
   bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(fd, bytes.data(), bytes.size());
+  if (ok && whole) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   return ok;
@@ -54,6 +56,8 @@ void SyncFolder(const std::string& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+
+bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, bool whole);
 
 }  // namespace
 
@@ -89,6 +93,17 @@ std::string PreferencesSaveTarget(const std::string& path) {
 }
 
 bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block) {
+  const PreferencesBytes bytes = EncodePreferences(block);
+  return WriteFileSafely(path, bytes, false);
+}
+
+bool WriteFileBesidePreferences(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return WriteFileSafely(path, bytes, true);
+}
+
+namespace {
+
+bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, bool whole) {
   const std::string target = PreferencesSaveTarget(path);
   if (target.empty()) return false;
   struct stat existing {};
@@ -106,15 +121,14 @@ bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
   // A folder the player may not add files to (or a name taken by someone else's file in a shared
   // folder) still lets a file the player may write be written where it stands.
-  if (fd < 0) return exists && WriteInPlace(target, block);
+  if (fd < 0) return exists && WriteInPlace(target, bytes, whole);
   // The new file takes the old one's permissions and owner. A file of another user's that we may
   // write but not give away is written in place instead, so it stays theirs.
   if (exists && (::fchmod(fd, existing.st_mode & 07777) != 0 || !KeepOwner(fd, existing))) {
     ::close(fd);
     ::unlink(temporary.c_str());
-    return WriteInPlace(target, block);
+    return WriteInPlace(target, bytes, whole);
   }
-  const PreferencesBytes bytes = EncodePreferences(block);
   bool ok = WriteAll(fd, bytes.data(), bytes.size());
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
@@ -126,5 +140,7 @@ bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block
   SyncFolder(folder.empty() ? "." : folder);
   return true;
 }
+
+}  // namespace
 
 }  // namespace dakto

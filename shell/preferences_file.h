@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "shell/preferences.h"
@@ -27,6 +29,10 @@ PreferencesFileRead ReadPreferencesFile(const std::string& path);
 // the file is written in place. Nothing is written where another user could steer the write
 // (see TrustedWriteTarget). Returns false, quietly, when it could not be written.
 bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block);
+
+// Writes a whole file kept beside the preferences (games.json) the same way: a fresh file beside
+// it, flushed, then renamed over the old one, the old one's mode and owner kept, links followed.
+bool WriteFileBesidePreferences(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The file a save to `path` replaces: `path` itself, or the end of its chain of links when each
 // is the player's own; "" for a loop of links or a place another user could steer.
