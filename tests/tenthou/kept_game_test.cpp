@@ -19,6 +19,8 @@ using nlohmann::json;
 
 constexpr Point kTenThouPicture{100, 75};
 constexpr Point kQuitControl{20, 165};
+constexpr Point kShutTheBoxPicture{100, 350};
+constexpr Point kShutTheBoxQuit{60, 370};
 
 std::vector<std::uint32_t> PixelsOf(const Bitmap& screen) {
   return {screen.Pixels().begin(), screen.Pixels().end()};
@@ -30,6 +32,7 @@ class TenThouKeptTest : public ShellTest {
   void Begin(bool apprentice) {
     PreferencesBlock block = SettledPreferences();
     block.TenThouShowWelcome = 0;
+    block.StbShowWelcome = 0;
     block.TenThouVsApprentice = apprentice ? 1 : 0;
     block.TenThouDelay = 0;
     WritePreferences(block);
@@ -43,6 +46,32 @@ class TenThouKeptTest : public ShellTest {
   }
   void Pick() { host_.Click(kTenThouPicture.x, kTenThouPicture.y); }
   TestHost& Host() { return host_; }
+  // Starts afresh: the opening panel, who begins drawn anew, no scores.
+  void ExpectAFreshGame() {
+    EXPECT_TRUE(Game().OpeningOptionsLive);
+    EXPECT_EQ(Game().TotalScore, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_TRUE(Game().FirstRollOfTurn);
+    EXPECT_EQ(Game().PanelLines[0], "PLAYERA IS FIRST THIS TIME.");
+  }
+  // A game under way: player 1 has rolled and set a 1 aside.
+  void KeepAGame() {
+    Begin(false);
+    host_.Key(U'x');
+    Roll({1, 5, 2, 3, 4, 4});
+    Game().TakeCombination(kSingle1);
+    ASSERT_TRUE(host_.Close());
+    ASSERT_TRUE(KeptFile()["games"].contains("tenthou"));
+  }
+  bool Kept() {
+    const json file = KeptFile();
+    return file.is_object() && file.contains("games") && file["games"].contains("tenthou");
+  }
+  // Picks 10,000 in a new start; these draws choose player 1 to begin should it start afresh.
+  void RestartAndPick() {
+    Restart();
+    for (std::uint32_t r : {0u, 0u, 3u}) host_.Platform().ScriptRandom(r);
+    Pick();
+  }
   // The window is closed (a signal, the close box) this long into the next input's handling.
   void CloseIn(std::uint32_t ms) {
     closesDuringInput_ = true;
@@ -216,6 +245,121 @@ const Moment kMoments[] = {
 
 INSTANTIATE_TEST_SUITE_P(Close, TenThouMoments, ::testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TenThouKeptTest, AGameLeftByItsQuitControlOrAtItsEndIsNotKept) {
+  Begin(false);
+  host_.Key(U'x');
+  Roll({1, 5, 2, 3, 4, 4});
+  host_.Click(kQuitControl.x, kQuitControl.y);
+  ASSERT_EQ(window_->ActiveScreen, ScreenKind::FrontScreen);
+  ASSERT_TRUE(host_.Close());
+  EXPECT_FALSE(Kept());
+
+  Restart();
+  for (std::uint32_t r : {0u, 0u, 3u}) host_.Platform().ScriptRandom(r);
+  Pick();
+  Game().TotalScore = {0, 9900, 9800};
+  PlayToTheEnd();
+  ASSERT_TRUE(host_.Close());
+  EXPECT_FALSE(Kept()) << "an ended game waits only for the next";
+}
+
+TEST_F(TenThouKeptTest, PickingAnotherGameLeavesTheKeptOneAlone) {
+  KeepAGame();
+  const json kept = KeptFile()["games"]["tenthou"];
+  Restart();
+  host_.Click(kShutTheBoxPicture.x, kShutTheBoxPicture.y);
+  ASSERT_EQ(window_->ActiveScreen, ScreenKind::ShutTheBoxScreen);
+  host_.Click(kShutTheBoxQuit.x, kShutTheBoxQuit.y);
+  ASSERT_EQ(window_->ActiveScreen, ScreenKind::FrontScreen);
+  ASSERT_TRUE(host_.Close());
+  EXPECT_EQ(KeptFile()["games"]["tenthou"], kept);
+  RestartAndPick();
+  EXPECT_EQ(KeptNow(), kept);
+}
+
+// A kept game that no longer agrees with dakto.prf, or is damaged, is dropped without a word.
+TEST_F(TenThouKeptTest, AStaleOrDamagedKeptGameIsDroppedQuietly) {
+  struct Case {
+    const char* what;
+    std::function<void(PreferencesBlock&, json&)> change;
+  };
+  const Case cases[] = {
+      {"player 1 renamed", [](PreferencesBlock& p, json&) { SetName(p.Player1Name, "MERLIN"); }},
+      {"player 2 renamed", [](PreferencesBlock& p, json&) { SetName(p.Player2Name, "ARTHUR"); }},
+      {"the APPRENTICE now", [](PreferencesBlock& p, json&) { p.TenThouVsApprentice = 1; }},
+      {"a die showing 7", [](PreferencesBlock&, json& g) { g["dice"][2] = 7; }},
+      {"a total as text", [](PreferencesBlock&, json& g) { g["totals"][0] = "9900"; }},
+      {"no panel lines", [](PreferencesBlock&, json& g) { g.erase("panelLines"); }},
+      {"a pane that is none", [](PreferencesBlock&, json& g) { g["takes"] = json::array({99}); }},
+      {"not an object",
+       [](PreferencesBlock&, json& g) {
+         g = json::array({1, 2});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeepAGame();
+    PreferencesBlock prefs = SavedPreferences();
+    json file = KeptFile();
+    c.change(prefs, file["games"]["tenthou"]);
+    WritePreferences(prefs);
+    const std::string text = file.dump();
+    host_.WriteFile("games.json", {text.begin(), text.end()});
+    RestartAndPick();
+    EXPECT_TRUE(ModalsOf(ModalRecord::Kind::MessageBox).empty());
+    if (c.what == std::string("player 1 renamed")) {
+      EXPECT_EQ(Game().PanelLines[0], "MERLIN IS FIRST THIS TIME.");
+    } else if (c.what == std::string("the APPRENTICE now")) {
+      EXPECT_TRUE(Game().OpeningOptionsLive);
+    } else {
+      ExpectAFreshGame();
+    }
+    EXPECT_FALSE(Kept()) << "dropped from the file";
+    host_.Close();
+    window_.reset();
+    WritePreferences(SettledPreferences());
+  }
+}
+
+// A file that cannot be read as this program's games is moved aside, and the game starts as usual;
+// the next close writes a fresh one.
+TEST_F(TenThouKeptTest, ADamagedOrFutureFileIsMovedAsideAndIgnored) {
+  const std::string kFuture =
+      R"({"version": 2, "games": {"tenthou": {"what": "a game this program cannot read"}}})";
+  for (const std::string& text :
+       {std::string("{\"version\": 1, \"games\": {\"tenth"), std::string("[1, 2, 3]"),
+        std::string("{\"games\": {}}"), std::string("{\"version\": 1, \"games\": 5}"),
+        std::string("\x01\x02\xff"), kFuture}) {
+    SCOPED_TRACE(text);
+    std::filesystem::remove(host_.WorkDir() + "/games.json.damaged");
+    Begin(false);
+    ASSERT_TRUE(host_.Close());
+    host_.WriteFile("games.json", {text.begin(), text.end()});
+    RestartAndPick();
+    ExpectAFreshGame();
+    EXPECT_EQ(host_.ReadFile("games.json.damaged"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    EXPECT_FALSE(host_.ReadFile("games.json").has_value())
+        << "nothing written until there is something to keep";
+    host_.Key(U'x');
+    Roll({1, 5, 2, 3, 4, 4});
+    ASSERT_TRUE(host_.Close());
+    EXPECT_TRUE(Kept());
+    EXPECT_EQ(KeptFile()["version"], KeptGames::kVersion);
+    window_.reset();
+  }
+}
+
+// Whatever else games.json holds stays as it is when a game is kept or taken out.
+TEST_F(TenThouKeptTest, OtherContentsOfTheFileAreLeftAsTheyAre) {
+  const std::string text = R"({"version": 1, "games": {}, "statistics": {"tenthou": {"played": 12}}})";
+  host_.WriteFile("games.json", {text.begin(), text.end()});
+  KeepAGame();
+  EXPECT_EQ(KeptFile()["statistics"]["tenthou"]["played"], 12);
+  RestartAndPick();
+  EXPECT_FALSE(Kept());
+  EXPECT_EQ(KeptFile()["statistics"]["tenthou"]["played"], 12);
+}
 
 }  // namespace
 }  // namespace dakto::testing
