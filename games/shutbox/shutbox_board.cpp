@@ -151,10 +151,11 @@ void ShutTheBoxGame::Paint() {
   for (int n = 1; n <= kBoxCount; ++n) {
     if (BoxShut[n] || BoxInThrow[n]) painter.Copy({BoxLeft[n], kBoxTop}, Pic(kShutBoxPicture));
   }
-  if (!DiceThrown) {
+  if (!DiceThrown && !keepFacesOnce_) {
     Die1 = NewFace();
     Die2 = NewFace();
   }
+  keepFacesOnce_ = false;
   DrawDice();
   if (shell_.Preferences().StbShowWelcome != 0) {
     shell_.Preferences().StbShowWelcome = 0;

@@ -9,7 +9,7 @@
 #include "games/tenthou/tenthou_game.h"
 #include "shell/kept_games.h"
 #include "shell/score_tables.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/kept_fixture.h"
 
 namespace dakto::testing {
 namespace {
@@ -22,11 +22,7 @@ constexpr Point kQuitControl{20, 165};
 constexpr Point kShutTheBoxPicture{100, 350};
 constexpr Point kShutTheBoxQuit{60, 370};
 
-std::vector<std::uint32_t> PixelsOf(const Bitmap& screen) {
-  return {screen.Pixels().begin(), screen.Pixels().end()};
-}
-
-class TenThouKeptTest : public ShellTest {
+class TenThouKeptTest : public KeptGameTest {
  public:
   // Player 1 (PLAYERA) against the APPRENTICE, or against PLAYERB.
   void Begin(bool apprentice) {
@@ -45,7 +41,6 @@ class TenThouKeptTest : public ShellTest {
     Game().DrawScores(2);
   }
   void Pick() { host_.Click(kTenThouPicture.x, kTenThouPicture.y); }
-  TestHost& Host() { return host_; }
   // Starts afresh: the opening panel, who begins drawn anew, no scores.
   void ExpectAFreshGame() {
     EXPECT_TRUE(Game().OpeningOptionsLive);
@@ -62,22 +57,13 @@ class TenThouKeptTest : public ShellTest {
     ASSERT_TRUE(host_.Close());
     ASSERT_TRUE(KeptFile()["games"].contains("tenthou"));
   }
-  bool Kept() {
-    const json file = KeptFile();
-    return file.is_object() && file.contains("games") && file["games"].contains("tenthou");
-  }
+  bool Kept() { return KeptGameTest::Kept("tenthou"); }
   // Picks 10,000 in a new start; these draws choose player 1 to begin should it start afresh.
   void RestartAndPick() {
     Restart();
     for (std::uint32_t r : {0u, 0u, 3u}) host_.Platform().ScriptRandom(r);
     Pick();
   }
-  // The window is closed (a signal, the close box) this long into the next input's handling.
-  void CloseIn(std::uint32_t ms) {
-    closesDuringInput_ = true;
-    host_.Platform().ScheduleClose(host_.Platform().Ticks() + ms);
-  }
-  bool closesDuringInput_ = false;
   TenThouGame& Game() { return *window_->GameAs<TenThouGame>(); }
   void Faces(std::initializer_list<int> faces) {
     for (int face : faces) host_.Platform().ScriptRandom(static_cast<std::uint32_t>(face - 1));
@@ -85,21 +71,6 @@ class TenThouKeptTest : public ShellTest {
   void Roll(std::initializer_list<int> faces) {
     Faces(faces);
     host_.Key(U' ');
-  }
-  json KeptNow() {
-    json state;
-    EXPECT_TRUE(Game().KeepState(state));
-    return state;
-  }
-  json KeptFile() {
-    const auto bytes = host_.ReadFile("games.json");
-    if (!bytes) return nullptr;
-    return json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  }
-  // A new start in the same folder, as the player comes back.
-  void Restart() {
-    window_.reset();
-    Start();
   }
   // Whoever is to move rolls 1, 5, 2, 3, 4, 4 when a roll is due, sets aside all that scores and
   // passes; panels are answered with a key; the APPRENTICE plays its own turns.
@@ -144,40 +115,19 @@ TEST_P(TenThouMoments, GoOnDrawnAsTheyWereAndPlayToTheEnd) {
   const Moment& moment = GetParam();
   Begin(moment.apprentice);
   moment.reach(*this);
-  if (closesDuringInput_) {
-    ASSERT_TRUE(host_.Closed()) << "the close came during the last input";
-  } else {
-    const json live = KeptNow();
-    ASSERT_TRUE(host_.Close());
-    ASSERT_TRUE(KeptFile().is_object());
-    EXPECT_EQ(KeptFile()["games"]["tenthou"], live);
-  }
-  const json before = KeptFile()["games"]["tenthou"];
-  ASSERT_TRUE(before.is_object()) << "kept at the close";
-  const std::vector<std::uint32_t> picture = PixelsOf(host_.Screen());
+  const Look left = CloseAndKeep("tenthou");
+  ASSERT_TRUE(left.state.is_object());
 
   Restart();
-  EXPECT_TRUE(KeptFile()["games"].contains("tenthou")) << "kept until the game is picked";
-  // The picture the game shows as it is picked: at the computer's first pause, or when the pick
-  // is over.
-  std::optional<std::vector<std::uint32_t>> shown;
-  std::optional<json> stateShown;
-  host_.Platform().SetPresentHook([&] {
-    if (shown || window_->ActiveScreen != ScreenKind::TenThouScreen) return;
-    shown = PixelsOf(host_.Screen());
-    stateShown = KeptNow();
-  });
+  EXPECT_TRUE(Kept()) << "kept until the game is picked";
   const std::size_t drawsLeft = host_.Platform().ScriptedRandomLeft();
-  Pick();
-  host_.Platform().SetPresentHook(nullptr);
-  if (!shown) {
-    shown = PixelsOf(host_.Screen());
-    stateShown = KeptNow();
+  const Look shown = PickAndLook(kTenThouPicture, ScreenKind::TenThouScreen);
+  if (left.state["panelShown"] == true || left.state["player1ToMove"] == true) {
     EXPECT_EQ(host_.Platform().ScriptedRandomLeft(), drawsLeft) << "nothing drawn anew";
   }
-  EXPECT_EQ(*stateShown, before);
-  EXPECT_TRUE(*shown == picture) << "the picture differs from the one left";
-  EXPECT_TRUE(KeptFile()["games"].empty()) << "taken out of the file once picked";
+  EXPECT_EQ(shown.state, left.state);
+  EXPECT_TRUE(shown.picture == left.picture) << "the picture differs from the one left";
+  EXPECT_FALSE(Kept()) << "taken out of the file once picked";
   PlayToTheEnd();
 }
 
