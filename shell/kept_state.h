@@ -16,6 +16,8 @@ class KeptReader {
   explicit KeptReader(const nlohmann::json& state) : state_(state) { ok_ = state.is_object(); }
 
   bool Ok() const { return ok_; }
+  // A check of the caller's own found the state wanting.
+  void Fail() { ok_ = false; }
   bool Bool(const char* key);
   std::int64_t Int(const char* key, std::int64_t low, std::int64_t high);
   std::string Text(const char* key, std::size_t longest);
