@@ -300,6 +300,24 @@ TEST_F(TenThouKeptTest, ADamagedOrFutureFileIsMovedAsideAndIgnored) {
   }
 }
 
+// games.json is written as dakto.prf is: the file at the end of a link is replaced, the link
+// stays, and the file keeps its mode.
+TEST_F(TenThouKeptTest, TheFileIsWrittenAsThePreferencesAre) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(host_.WorkDir()) / "saves";
+  fs::create_directory(folder);
+  const std::string text = R"({"version": 1, "games": {}})";
+  host_.WriteFile("saves/kept.json", {text.begin(), text.end()});
+  fs::permissions(folder / "kept.json",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("saves/kept.json", fs::path(host_.WorkDir()) / "games.json");
+  KeepAGame();
+  EXPECT_TRUE(fs::is_symlink(fs::path(host_.WorkDir()) / "games.json"));
+  EXPECT_EQ(fs::status(folder / "kept.json").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(Kept());
+}
+
 // Whatever else games.json holds stays as it is when a game is kept or taken out.
 TEST_F(TenThouKeptTest, OtherContentsOfTheFileAreLeftAsTheyAre) {
   const std::string text = R"({"version": 1, "games": {}, "statistics": {"tenthou": {"played": 12}}})";
