@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/background_music.h"
@@ -98,6 +99,11 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void UseCoachSettings(std::string path);
   bool ChancesShown() const override { return coachSettings_.chancesShown; }
   void SetChancesShown(bool shown) override;
+  // The game on the screen, when it is in progress, goes to games.json to be continued when it is
+  // picked again (kept_game.cpp).
+  void KeepGameInProgress();
+  // A file beside dakto.prf, where the program started.
+  std::string PlayFolderFile(std::string_view name) const;
   void RunTopScoresDialog();
 
   // The players' record (statistics_keeping.cpp): kept from the games' reports, written after
@@ -137,6 +143,9 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void EvArrow(Arrow arrow);
   // Game screens (game_screens.cpp).
   void CreateGame(ScreenKind screen, int palettePicture);
+  // Takes the kept game of this screen out of games.json and gives it to the new game; true when
+  // the game goes on from it.
+  bool ResumeKeptGame(ScreenKind screen);
   void SideControlRelease(Point point);
   // What a side control does, clicked or by its key; a key holds no mouse capture.
   enum class SideAction { Quit, Faster, Slower, Music, MusicFile, Sound, Help };
@@ -144,10 +153,13 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void GameKey(char32_t character);
   void ChangeDelay(int step);
 
+  void Dispatch(const Message& message);
   void LoadStatistics();
   std::string StatisticsPath() const;
 
   Platform& platform_;
+  // How many of the window's handlers are running (a modal's loop runs one inside another).
+  int handling_ = 0;
   StatisticsKeeper keeper_{Record};
   // False when statistics.json is there but could not be read: it is never written over.
   bool statisticsWritable_ = true;

@@ -49,6 +49,10 @@ class PokerDiceGame : public GameScreen {
   void ShowTopScores() override;
   bool DiscardsMouseOnRelease() const override { return false; }
   void BeforeQuit() override;
+  // A game left in progress when the window closed (pokerdice_kept.cpp).
+  bool KeepState(nlohmann::json& state) const override;
+  bool ResumeFrom(const nlohmann::json& state) override;
+  void Resumed() override;
 
   // The hand flow (pokerdice_game.cpp).
   void StartPlay();
@@ -74,6 +78,9 @@ class PokerDiceGame : public GameScreen {
   void OpenOptions();
   // The computer's whole turn in the second seat (pokerdice_computer.cpp).
   void PlayComputerTurn();
+  // The computer's turn from where it stands. When the window closes it stops before its next
+  // roll or choice, to go on from there when taken up again.
+  void ComputerPlays();
 
   // The coach (pokerdice_coach_view.cpp): the hand as the coach sees it; whether a person is to
   // choose after a roll, which the advice is for; whether the advice is on the table.
@@ -141,6 +148,14 @@ class PokerDiceGame : public GameScreen {
 
  private:
   enum SoundSlot : std::size_t { kMagic, kClick, kLoseAll, kCheering };
+
+  // What a kept game must find in the preferences to go on: names, opponent, options, coins.
+  nlohmann::json Agreement() const;
+  bool Closing() const;
+  // The game was taken up again: its first paint draws it as it was left.
+  bool resumed_ = false;
+  // The computer's turn was stopped by the window closing, to go on when taken up again.
+  bool computerStopped_ = false;
 
   GameShell& shell_;
   PreferencesBlock& Prefs() const { return shell_.Preferences(); }

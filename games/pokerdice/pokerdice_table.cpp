@@ -158,7 +158,11 @@ void PokerDiceGame::Paint() {
   DrawBetDigits();
   paintingNow_ = false;
 
-  if (FirstPaint) {
+  if (FirstPaint && resumed_) {
+    // A game taken up again: the panel as it was left, result or announcement.
+    FirstPaint = false;
+    if (OptionsShown) DrawPanel();
+  } else if (FirstPaint) {
     ChooseFirstPlayer();
     StartNewHand();
     FirstPaint = false;

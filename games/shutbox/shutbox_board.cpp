@@ -155,10 +155,11 @@ void ShutTheBoxGame::Paint() {
   for (int n = 1; n <= kBoxCount; ++n) {
     if (BoxShut[n] || BoxInThrow[n]) painter.Copy({BoxLeft[n], kBoxTop}, Pic(kShutBoxPicture));
   }
-  if (!DiceThrown) {
+  if (!DiceThrown && !keepFacesOnce_) {
     Die1 = NewFace();
     Die2 = NewFace();
   }
+  keepFacesOnce_ = false;
   DrawDice();
   // The first turn's start is news to the coach; later paints only show the chances again.
   if (firstPaint) {

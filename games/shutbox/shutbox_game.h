@@ -48,6 +48,10 @@ class ShutTheBoxGame : public GameScreen {
   const SideControlHits& SideControls() const override;
   std::int32_t& Delay() override;
   void ShowTopScores() override { ShowStbTopScores(); }
+  // A game left in progress when the window closed (shutbox_kept.cpp).
+  bool KeepState(nlohmann::json& state) const override;
+  bool ResumeFrom(const nlohmann::json& state) override;
+  void Resumed() override;
 
   // The box action (a click on box n, or the digit key n): shuts the box when the throw can
   // still be completed with it, or re-opens a box shut in this throw. Anything else is ignored.
@@ -65,6 +69,9 @@ class ShutTheBoxGame : public GameScreen {
   bool NoMoveLeft();
   // The computer's whole turn in the second seat.
   void ComputerTurn();
+  // The computer's turn from where it stands, the dice in the cup or thrown. When the window
+  // closes it stops before its next throw or choice, to go on from there when taken up again.
+  void ComputerPlays();
   // Enters a winning margin in the Shut The Box top scores.
   void InsertTopScore(const std::string& name, std::int32_t score);
   void ShowStbTopScores();
@@ -172,9 +179,15 @@ class ShutTheBoxGame : public GameScreen {
   void BlinkMargin(std::int32_t margin);
   void DrawResult();
 
+  // What a kept game must find in the preferences to go on: the names and the options.
+  nlohmann::json Agreement() const;
+  bool Closing() const;
+
   GameShell& shell_;
   SoundBank sounds_;
   bool firstPaintDone_ = false;
+  // A game taken up again shows the faces it was left with in the cup, not fresh ones.
+  bool keepFacesOnce_ = false;
   // Pictures by resource number; nullptr where one is missing.
   std::array<std::unique_ptr<Bitmap>, 244> pictures_;
   // Off-screen copies of the board under everything that an animation draws over.

@@ -51,6 +51,10 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   const SideControlHits& SideControls() const override;
   std::int32_t& Delay() override;
   void ShowTopScores() override { ShowTenThouTopScores(); }
+  // A game left in progress when the window closed (tenthou_kept.cpp).
+  bool KeepState(nlohmann::json& state) const override;
+  bool ResumeFrom(const nlohmann::json& state) override;
+  void Resumed() override;
 
   // Setting aside and giving back (tenthou_takes.cpp). Both leave the pane drawn normal.
   void TakeCombination(int pane);
@@ -158,6 +162,10 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   void DrawStartingPlayer();
   void FillPanel(std::initializer_list<std::string> lines);
   bool PanelOptionsLive() const { return OpeningOptionsLive || GameOver; }
+  // What a kept game must find in the preferences to go on: the names and the second seat.
+  nlohmann::json Agreement() const;
+  // The window is closing: the computer stops at its next decision, to take it up again later.
+  bool Closing() const;
   void PanelClick(Point point);
   bool PaneKey(char32_t character);
 

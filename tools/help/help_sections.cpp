@@ -303,6 +303,16 @@ in Poker Dice and 10,000 the computer's pauses between its moves too</td></tr>
 <a href="#shut-the-box">Shut The Box</a>, give back a combination in
 <a href="#ten-thousand">10,000</a>, bring back discarded dice in
 <a href="#poker-dice">Poker Dice</a>.</p>
+<h3>Closing in the middle of a game</h3>
+<p>Close the window in the middle of a game (or log out, or lose the display) and the
+game is kept. The next time you pick that game on the front screen it is back exactly
+as you left it &mdash; the dice, the boxes, the scores, whose turn it is, what can be
+undone, the bet and the message on the panel &mdash; and play goes on. If the computer
+was in the middle of its turn, it carries on from where it stopped, with the dice it
+had already thrown: a kept game never throws the same dice twice.</p>
+<p>Each game keeps its own, so picking another game leaves it waiting. A game you leave
+with the arrow control, or one that has ended, starts afresh next time, and so does a
+kept game whose players, opponent, options or (in Poker Dice) coins have changed since.</p>
 )HTML";
 
 const std::string_view kPlayersHtml = R"HTML(
