@@ -30,10 +30,15 @@ std::uint32_t ReadBig(const std::vector<std::uint8_t>& bytes, std::size_t at, in
   return value;
 }
 
-FaceMetrics ReadFaceMetricsFromFile(const std::string& path) {
+// A face file's bytes, read once for the whole run: every font made from the face opens from
+// them, so a game that keeps a font per size reads no file for each.
+struct Face {
+  std::vector<std::uint8_t> bytes;
   FaceMetrics metrics;
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+};
+
+FaceMetrics ReadFaceMetricsFrom(const std::vector<std::uint8_t>& bytes) {
+  FaceMetrics metrics;
   const int tableCount = static_cast<int>(ReadBig(bytes, 4, 2));
   for (int i = 0; i < tableCount; ++i) {
     const std::size_t entry = 12 + static_cast<std::size_t>(i) * 16;
@@ -53,12 +58,16 @@ FaceMetrics ReadFaceMetricsFromFile(const std::string& path) {
   return metrics;
 }
 
-// Each face file is read once for its metrics, however many fonts are made from it.
-FaceMetrics ReadFaceMetrics(const std::string& path) {
-  static std::map<std::string, FaceMetrics> known;
-  const auto found = known.find(path);
-  if (found != known.end()) return found->second;
-  return known.emplace(path, ReadFaceMetricsFromFile(path)).first->second;
+// The faces stay for the whole run (fonts of any lifetime open from them), so they are never freed.
+const Face& FaceAt(const std::string& path) {
+  static auto* known = new std::map<std::string, Face>();
+  const auto found = known->find(path);
+  if (found != known->end()) return found->second;
+  Face face;
+  std::ifstream file(path, std::ios::binary);
+  face.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  face.metrics = ReadFaceMetricsFrom(face.bytes);
+  return known->emplace(path, std::move(face)).first->second;
 }
 
 std::string FontFileName(const FontDescription& description) {
@@ -89,7 +98,8 @@ std::string Font::FontFolder() {
 Font::Font(FontDescription description) : description_(std::move(description)) {
   if (!EnsureTtf()) return;
   const std::string path = FontFolder() + "/" + FontFileName(description_);
-  const FaceMetrics metrics = ReadFaceMetrics(path);
+  const Face& face = FaceAt(path);
+  const FaceMetrics& metrics = face.metrics;
   const int cell = description_.height > 0 ? description_.height
                    : description_.height < 0
                        ? -description_.height * (metrics.winAscent + metrics.winDescent) / metrics.unitsPerEm
@@ -103,7 +113,10 @@ Font::Font(FontDescription description) : description_(std::move(description)) {
   // a pixel, and a different horizontal resolution stretches the letters to the asked width.
   const auto verticalDpi = static_cast<unsigned>(std::max(1L, std::lround(emHeight * 8)));
   const auto horizontalDpi = static_cast<unsigned>(std::max(1L, std::lround(emWidth * 8)));
-  font_ = TTF_OpenFontDPI(path.c_str(), 9, horizontalDpi, verticalDpi);
+  if (face.bytes.empty()) return;
+  SDL_RWops* source = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+  if (source == nullptr) return;
+  font_ = TTF_OpenFontDPIRW(source, 1, 9, horizontalDpi, verticalDpi);
   if (font_ == nullptr) return;
   TTF_SetFontKerning(font_, 0);
   cellHeight_ = cell;

@@ -161,7 +161,12 @@ void PokerDiceGame::Paint() {
   if (FirstPaint && resumed_) {
     // A game taken up again: the panel as it was left, result or announcement.
     FirstPaint = false;
-    if (OptionsShown) DrawPanel();
+    PrepareCoachInBackground();
+    if (OptionsShown) {
+      DrawPanel();
+    } else {
+      DrawCoachOverlay();
+    }
   } else if (FirstPaint) {
     ChooseFirstPlayer();
     StartNewHand();
