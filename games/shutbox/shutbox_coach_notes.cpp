@@ -156,9 +156,13 @@ void ShutTheBoxGame::DrawChances() {
   EraseArea(kAreaChances);
   const PreferencesBlock& prefs = shell_.Preferences();
   const Odds odds = ChancesNow();
-  const std::string second = prefs.StbVsComputer != 0 ? "COMPUTER" : NameText(prefs.Player2Name);
-  const std::string line = NameText(prefs.Player1Name) + " " + Percent(odds.first) + "     " + second + " " +
-                           Percent(odds.second) + "     TIE " + Percent(odds.Tie());
+  // A seat without a name still needs a label beside its chance.
+  std::string first = NameText(prefs.Player1Name);
+  std::string second = prefs.StbVsComputer != 0 ? "COMPUTER" : NameText(prefs.Player2Name);
+  if (first.empty()) first = "FIRST";
+  if (second.empty()) second = "SECOND";
+  const std::string line = first + " " + Percent(odds.first) + "     " + second + " " + Percent(odds.second) +
+                           "     TIE " + Percent(odds.Tie());
   const Font& font = NoteFontFor({line}, kChancesRect.width, kChancesSizes);
   const int x = kChancesRect.left + (kChancesRect.width - font.TextWidth(line)) / 2;
   WriteNote({x, kChancesRect.top + (kChancesRect.height - font.CellHeight()) / 2}, line, font);
