@@ -134,7 +134,8 @@ void ShutTheBoxGame::DrawHint() {
   }
   markedOneDie_ = best.kind == MoveKind::ThrowOneDie && TwoDice;
   if (markedOneDie_) DrawFrame(kOneDieMarkRect, kBrass);
-  const std::vector<std::string> lines = HintLines(hintMoves_, Player1ToMove ? 1 : 2);
+  std::vector<std::string> lines = HintLines(hintMoves_, Player1ToMove ? 1 : 2);
+  if (best.kind == MoveKind::EndTurn && OpenMask() == 0) lines.front() = "ALL SHUT: END THE TURN";
   const Font& font = NoteFontFor(lines, kHintRect.width - 4, kHintSizes);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int x = kHintRect.left + (kHintRect.width - font.TextWidth(lines[i])) / 2;

@@ -131,6 +131,21 @@ TEST_F(CoachScreenTest, HintAdvisesOneDieOnTheControl) {
   EXPECT_FALSE(game->TwoDice);
 }
 
+TEST_F(CoachScreenTest, HintWithNothingLeftToShutSaysToEndTheTurn) {
+  StartGame(true);
+  Throw(6, 6);
+  OpenOnly({4, 5});
+  game->Key(U'H');
+  ASSERT_TRUE(game->HintShown());
+  EXPECT_EQ(TextsDrawn()[1], "NOTHING TO SHUT: END THE TURN");
+  EXPECT_THAT(TextsDrawn()[3], HasSubstr("LEAVES 9.0"));
+  game->Key(U'H');
+  OpenOnly({});
+  game->Key(U'H');
+  EXPECT_THAT(TextsDrawn(), ::testing::Contains("ALL SHUT: END THE TURN"));
+  EXPECT_TRUE(FramedBoxes().empty());
+}
+
 TEST_F(CoachScreenTest, HintIsRefusedWhenNoPersonIsToMove) {
   StartGame(true);
   // The computer's turn: its seat is not the person's.
