@@ -12,6 +12,7 @@
 #include "bench/bench_shell.h"
 #include "games/shutbox/shutbox_coach_table.h"
 #include "games/shutbox/shutbox_game.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -75,6 +76,15 @@ int main() {
   dakto::shutbox::ComputerTurnScores();
   const double firstUse = MillisecondsSince(firstStart);
 
+  // The same work again, fastest of kRepeats, as a busy machine cannot spoil it.
+  const double reading =
+      Fastest([] {},
+              [] {
+                const auto table = dakto::shutbox::CoachTable::Decode(dakto::FindResource("SHUTBOX_COACH"));
+                const auto scores = dakto::shutbox::ComputerTurnScoreChances();
+                if (!table || scores[0] < 0) std::puts("");
+              });
+
   dakto::bench::BenchShell shell;
   shell.Quiet().DropLog();
   ShutTheBoxGame game(shell);
@@ -124,10 +134,12 @@ int main() {
       }
     }
   }
-  std::printf("%-44s %.3f ms (once a run)\n", "first use: the table and the computer's turns", firstUse);
+  std::printf("%-44s %.3f ms once a run, fastest of %d readings %.3f ms (goal 5 ms): %s\n",
+              "first use: the table and the computer's turns", firstUse, kRepeats, reading,
+              reading <= 5 ? "met" : "MISSED");
   hints.Print("hint shown and hidden, its turn solved afresh", 5);
   turnStarts.Print("chances at a turn's start, solved afresh", 1);
   withinTurn.Print("chances within a turn", 1);
   display.Print("chances display switched on and off", 1);
-  return hints.worst <= 5 && turnStarts.worst <= 1 && withinTurn.worst <= 1 ? 0 : 1;
+  return reading <= 5 && hints.worst <= 5 && turnStarts.worst <= 1 && withinTurn.worst <= 1 ? 0 : 1;
 }
