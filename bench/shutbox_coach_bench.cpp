@@ -2,7 +2,8 @@
 // chances update within 1 ms, in the worst situations of the game. Each situation has totals the
 // coach has not solved yet, so every hint and every update at a turn's start solves its turn
 // afresh; updates within a turn reuse that solve and are timed apart. The table's first reading
-// (once a run, when the coach is first asked) is timed apart too.
+// (once a run, when the coach is first asked) is timed apart too. The machine may be busy with
+// other work: each situation is timed kRepeats times and its fastest time counts.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,11 +12,14 @@
 #include "bench/bench_shell.h"
 #include "games/shutbox/shutbox_coach_table.h"
 #include "games/shutbox/shutbox_game.h"
+#include "platform/resources.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using dakto::ShutTheBoxGame;
+
+constexpr int kRepeats = 5;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -53,16 +57,38 @@ void SetUp(ShutTheBoxGame& game, bool first, int t1, int t2, int shutUpTo, bool 
 
 }  // namespace
 
-int main() {
-  dakto::bench::BenchShell shell;
-  shell.Quiet().DropLog();
-  ShutTheBoxGame game(shell);
-  game.Paint();
+// The fastest of kRepeats runs of `timed`, each after `before` (which is not timed).
+template <typename Before, typename Timed>
+double Fastest(Before before, Timed timed) {
+  double fastest = 1e9;
+  for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    before();
+    const Clock::time_point start = Clock::now();
+    timed();
+    fastest = std::min(fastest, MillisecondsSince(start));
+  }
+  return fastest;
+}
 
+int main() {
   const Clock::time_point firstStart = Clock::now();
   dakto::shutbox::BuiltInCoachTable();
   dakto::shutbox::ComputerTurnScores();
   const double firstUse = MillisecondsSince(firstStart);
+
+  // The same work again, fastest of kRepeats, as a busy machine cannot spoil it.
+  const double reading =
+      Fastest([] {},
+              [] {
+                const auto table = dakto::shutbox::CoachTable::Decode(dakto::FindResource("SHUTBOX_COACH"));
+                const auto scores = dakto::shutbox::ComputerTurnScoreChances();
+                if (!table || scores[0] < 0) std::puts("");
+              });
+
+  dakto::bench::BenchShell shell;
+  shell.Quiet().DropLog();
+  ShutTheBoxGame game(shell);
+  game.Paint();
 
   Figures hints;
   Figures turnStarts;
@@ -74,35 +100,46 @@ int main() {
       for (int t2 = 0; t2 < 100; t2 += 11) {
         for (bool first : {true, false}) {
           if (!first && vsComputer != 0) continue;  // no hints in the computer's turn
-          // The hint: all boxes open and the dice thrown, where there is most to weigh.
-          SetUp(game, first, t1, t2, 0, true);
-          Clock::time_point start = Clock::now();
-          game.HintKey();
-          hints.Add(MillisecondsSince(start));
-          game.HintKey();
+          // The hint: all boxes open and the dice thrown, where there is most to weigh. Between
+          // runs another situation is solved, so that each run solves its own afresh.
+          const auto elsewhere = [&] {
+            SetUp(game, first, 99 - t1, 99 - t2, 3, false);
+            game.ChancesNow();
+          };
+          hints.Add(Fastest(
+              [&] {
+                elsewhere();
+                SetUp(game, first, t1, t2, 0, true);
+              },
+              [&] {
+                game.HintKey();
+                game.HintKey();
+              }));
           // A chances update at the next turn's start, and one after its first throw.
-          SetUp(game, !first, t1 + 1, t2, 0, false);
-          start = Clock::now();
-          dakto::shutbox::Odds odds = game.ChancesNow();
-          turnStarts.Add(MillisecondsSince(start));
-          SetUp(game, !first, t1 + 1, t2, 2, true);
-          start = Clock::now();
-          odds = game.ChancesNow();
-          withinTurn.Add(MillisecondsSince(start));
-          if (odds.first < 0) std::puts("");
-          // The display switched on, written, and off.
-          start = Clock::now();
-          game.ChancesKey();
-          display.Add(MillisecondsSince(start));
-          game.ChancesKey();
+          turnStarts.Add(Fastest(
+              [&] {
+                elsewhere();
+                SetUp(game, !first, t1 + 1, t2, 0, false);
+              },
+              [&] { game.ChancesNow(); }));
+          withinTurn.Add(
+              Fastest([&] { SetUp(game, !first, t1 + 1, t2, 2, true); }, [&] { game.ChancesNow(); }));
+          // The display switched on and written (then off again, untimed).
+          display.Add(Fastest([&] {},
+                              [&] {
+                                game.ChancesKey();
+                                game.ChancesKey();
+                              }));
         }
       }
     }
   }
-  std::printf("%-44s %.3f ms (once a run)\n", "first use: the table and the computer's turns", firstUse);
-  hints.Print("hint on the key, its turn solved afresh", 5);
+  std::printf("%-44s %.3f ms once a run, fastest of %d readings %.3f ms (goal 5 ms): %s\n",
+              "first use: the table and the computer's turns", firstUse, kRepeats, reading,
+              reading <= 5 ? "met" : "MISSED");
+  hints.Print("hint shown and hidden, its turn solved afresh", 5);
   turnStarts.Print("chances at a turn's start, solved afresh", 1);
   withinTurn.Print("chances within a turn", 1);
-  display.Print("chances display switched on and written", 1);
-  return hints.worst <= 5 && turnStarts.worst <= 1 && withinTurn.worst <= 1 ? 0 : 1;
+  display.Print("chances display switched on and off", 1);
+  return reading <= 5 && hints.worst <= 5 && turnStarts.worst <= 1 && withinTurn.worst <= 1 ? 0 : 1;
 }

@@ -1,21 +1,11 @@
 #include "platform/display_settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
-#include <cerrno>
-#include <cstdlib>
-
-#include "platform/files.h"
-#include "platform/private_folder.h"
-#include "platform/trusted_folder.h"
+#include "platform/settings_file.h"
 
 namespace dakto {
 namespace {
-
-// Far more than the file ever holds; anything bigger is not ours.
-constexpr std::uint64_t kMostBytes = 4096;
 
 std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -39,25 +29,10 @@ void ReadLine(std::string_view line, DisplaySettings& settings) {
   }
 }
 
-// The missing folders of `folder` are made for the player alone, as the desktop's own are.
-void MakeFolders(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string prefix = folder.substr(0, slash);
-    if (!prefix.empty() && ::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return;
-    if (slash == std::string::npos) return;
-  }
-}
-
-constexpr const char* kFileName = "display.conf";
-
 }  // namespace
 
 std::string DisplaySettingsPath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/') return std::string(config) + "/dakto/display.conf";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/dakto/display.conf";
-  return {};
+  return SettingsFilePath("display.conf");
 }
 
 DisplaySettings ParseDisplaySettings(std::string_view text) {
@@ -79,42 +54,12 @@ std::string FormatDisplaySettings(const DisplaySettings& settings) {
 }
 
 DisplaySettings ReadDisplaySettings(const std::string& path) {
-  if (path.empty()) return {};
-  // Settings kept where another user could steer them went to the player's private folder.
-  const std::string from = TrustedWriteTarget(path).empty() ? PrivateFilePath(kFileName) : path;
-  if (from.empty()) return {};
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(from, kMostBytes);
-  if (!bytes) return {};
-  return ParseDisplaySettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  const std::optional<std::string> text = ReadSettingsFile(path);
+  return text ? ParseDisplaySettings(*text) : DisplaySettings{};
 }
 
 bool WriteDisplaySettings(const std::string& path, const DisplaySettings& settings) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos || slash + 1 == path.size()) return false;
-  MakeFolders(path.substr(0, slash));
-  // A link of someone else's, or a folder others may write in: the settings go to the player's
-  // private folder instead.
-  const std::string target = TrustedWriteTarget(path);
-  if (target.empty()) return !WritePrivateFile(kFileName, FormatDisplaySettings(settings)).empty();
-  const std::size_t targetSlash = target.rfind('/');
-  const std::string folder = targetSlash == std::string::npos ? "." : target.substr(0, targetSlash);
-  const std::string name = targetSlash == std::string::npos ? target : target.substr(targetSlash + 1);
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // A folder or a device where the file should be is left alone.
-  if (exists && !S_ISREG(existing.st_mode)) return false;
-  const std::string temporary = folder + "/." + name + ".new";
-  ::unlink(temporary.c_str());  // left over from a run that died while writing
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  // The player's choice of who may read the file stays.
-  bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
-  ok = WriteAllTo(fd, FormatDisplaySettings(settings)) && ok;
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  return WriteSettingsFile(path, FormatDisplaySettings(settings));
 }
 
 }  // namespace dakto

@@ -134,7 +134,8 @@ void ShutTheBoxGame::DrawHint() {
   }
   markedOneDie_ = best.kind == MoveKind::ThrowOneDie && TwoDice;
   if (markedOneDie_) DrawFrame(kOneDieMarkRect, kBrass);
-  const std::vector<std::string> lines = HintLines(hintMoves_, Player1ToMove ? 1 : 2);
+  std::vector<std::string> lines = HintLines(hintMoves_, Player1ToMove ? 1 : 2);
+  if (best.kind == MoveKind::EndTurn && OpenMask() == 0) lines.front() = "ALL SHUT: END THE TURN";
   const Font& font = NoteFontFor(lines, kHintRect.width - 4, kHintSizes);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int x = kHintRect.left + (kHintRect.width - font.TextWidth(lines[i])) / 2;
@@ -156,9 +157,13 @@ void ShutTheBoxGame::DrawChances() {
   EraseArea(kAreaChances);
   const PreferencesBlock& prefs = shell_.Preferences();
   const Odds odds = ChancesNow();
-  const std::string second = prefs.StbVsComputer != 0 ? "COMPUTER" : NameText(prefs.Player2Name);
-  const std::string line = NameText(prefs.Player1Name) + " " + Percent(odds.first) + "     " + second + " " +
-                           Percent(odds.second) + "     TIE " + Percent(odds.Tie());
+  // A seat without a name still needs a label beside its chance.
+  std::string first = NameText(prefs.Player1Name);
+  std::string second = prefs.StbVsComputer != 0 ? "COMPUTER" : NameText(prefs.Player2Name);
+  if (first.empty()) first = "FIRST";
+  if (second.empty()) second = "SECOND";
+  const std::string line = first + " " + Percent(odds.first) + "     " + second + " " + Percent(odds.second) +
+                           "     TIE " + Percent(odds.Tie());
   const Font& font = NoteFontFor({line}, kChancesRect.width, kChancesSizes);
   const int x = kChancesRect.left + (kChancesRect.width - font.TextWidth(line)) / 2;
   WriteNote({x, kChancesRect.top + (kChancesRect.height - font.CellHeight()) / 2}, line, font);

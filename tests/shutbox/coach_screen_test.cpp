@@ -109,7 +109,18 @@ TEST_F(CoachScreenTest, HintMarksTheBoxesToShutAndAnyMoveHidesIt) {
   EXPECT_FALSE(game->HintShown());
   EXPECT_THAT(PicturesOf("save:box3"), ::testing::SizeIs(1));
 
+  // Half a throw the coach would not make: box 1 is framed to open again, box 3 to close.
+  game->ToggleBox(1);
+  host.Platform().ClearRecords();
+  game->Key(U'H');
+  EXPECT_THAT(FramedBoxes(), ::testing::ElementsAre(1, 3));
+  EXPECT_EQ(TextsDrawn()[1], "SHUT 3");
+  Shot("hint_open_again.bmp");
+
   // Any move hides it too.
+  game->ToggleBox(1);
+  EXPECT_FALSE(game->HintShown());
+  EXPECT_FALSE(game->BoxShut[1]);
   game->Key(U'H');
   ASSERT_TRUE(game->HintShown());
   game->ToggleBox(3);
@@ -129,6 +140,21 @@ TEST_F(CoachScreenTest, HintAdvisesOneDieOnTheControl) {
   game->UseOneDie();
   EXPECT_FALSE(game->HintShown());
   EXPECT_FALSE(game->TwoDice);
+}
+
+TEST_F(CoachScreenTest, HintWithNothingLeftToShutSaysToEndTheTurn) {
+  StartGame(true);
+  Throw(6, 6);
+  OpenOnly({4, 5});
+  game->Key(U'H');
+  ASSERT_TRUE(game->HintShown());
+  EXPECT_EQ(TextsDrawn()[1], "NOTHING TO SHUT: END THE TURN");
+  EXPECT_THAT(TextsDrawn()[3], HasSubstr("LEAVES 9.0"));
+  game->Key(U'H');
+  OpenOnly({});
+  game->Key(U'H');
+  EXPECT_THAT(TextsDrawn(), ::testing::Contains("ALL SHUT: END THE TURN"));
+  EXPECT_TRUE(FramedBoxes().empty());
 }
 
 TEST_F(CoachScreenTest, HintIsRefusedWhenNoPersonIsToMove) {

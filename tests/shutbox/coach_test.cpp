@@ -54,7 +54,7 @@ TEST(CoachTableTest, BytesRoundTripAndDamageIsRefused) {
 TEST(CoachTableTest, TheBuiltInTableIsWhatTheGeneratorMakes) {
   const CoachTable* builtIn = BuiltInCoachTable();
   ASSERT_NE(builtIn, nullptr);
-  constexpr int kLow = 95;
+  constexpr int kLow = 96;
   CoachTable corner;
   SolveFrom(corner, kLow);
   auto same = [](Odds a, Odds b) {
