@@ -2,9 +2,9 @@
 // of the key) and the chances after each roll (goal: at most 1 ms), for every situation a seat
 // can meet: each set of five faces after a roll with rolls left, playing first against each
 // opponent and playing second against hands of every kind, both aces settings and both roll
-// counts, and each hand's start; each timed three times, the least kept. The tables the coach makes once per
-// setting, on a thread of their own while the options are up, are timed apart. The floor beside it is
-// classifying the 252 sets of five once, which any question that compares hands must do.
+// counts, and each hand's start; each asked afresh three times, the least time kept. The tables the coach
+// makes once per setting, on a thread of their own while the options are up, are timed apart. The floor
+// beside it is classifying the 252 sets of five once, which any question that compares hands must do.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,11 +22,13 @@ double MicrosecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// The least of three timings: on a busy machine one timing may include another program's turn.
+// The least of three timings, each asked afresh as the first question of a turn is: on a busy
+// machine one timing may include another program's turn.
 template <typename Ask>
 double Timed(const Ask& ask) {
   double best = 1e9;
   for (int repeat = 0; repeat < 3; ++repeat) {
+    ForgetCoachSolves();
     const Clock::time_point start = Clock::now();
     ask();
     best = std::min(best, MicrosecondsSince(start));
@@ -71,6 +73,7 @@ struct Timing {
     if (view.handToBeat != nullptr) view.handToBeat = &worstToBeat;
     double best = 1e9;
     for (int repeat = 0; repeat < 20; ++repeat) {
+      ForgetCoachSolves();
       const Clock::time_point start = Clock::now();
       ask(view);
       best = std::min(best, MicrosecondsSince(start));

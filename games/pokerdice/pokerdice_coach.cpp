@@ -260,9 +260,15 @@ class Follower {
 // The questions of one hand meet the same solves again and again: the last ones are kept.
 enum class Plays { AgainstHand, MageFirst, WizardFirst };
 
+using SolverKey = std::tuple<Plays, bool, int, std::int64_t>;
+std::map<SolverKey, std::unique_ptr<TurnSolver>>& Solvers() {
+  static std::map<SolverKey, std::unique_ptr<TurnSolver>> solvers;
+  return solvers;
+}
+
 TurnSolver& SolverFor(Plays plays, bool acesWild, int rolls, std::int64_t keyToBeat) {
-  using Key = std::tuple<Plays, bool, int, std::int64_t>;
-  static std::map<Key, std::unique_ptr<TurnSolver>> solvers;
+  using Key = SolverKey;
+  auto& solvers = Solvers();
   const Key key{plays, acesWild, rolls, plays == Plays::AgainstHand ? keyToBeat : 0};
   auto found = solvers.find(key);
   if (found != solvers.end()) return *found->second;
@@ -403,6 +409,11 @@ Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discar
   }
   const int rollsLeft = std::clamp(view.rollsLeft, 0, Rolls(view) - 1);
   return follower.Choose(set, size == 5 || rollsLeft < 1 ? -1 : KeepNumber(kept), rollsLeft);
+}
+
+void ForgetCoachSolves() {
+  const std::lock_guard<std::mutex> lock(QuestionMutex());
+  Solvers().clear();
 }
 
 void PrepareCoach(bool acesWild, int rolls, const std::atomic<bool>* stop) {

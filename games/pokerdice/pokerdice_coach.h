@@ -69,6 +69,10 @@ Advice Advise(const CoachView& view);
 // The seat on turn's chances after throwing `discard` again (none: standing), playing best on.
 Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard);
 
+// Forgets the solves kept from earlier questions (the tables stay): the next question is asked
+// afresh, as the first of a turn is.
+void ForgetCoachSolves();
+
 // Makes the tables the coach needs for this setting (some tens of milliseconds); the first
 // question asked of the coach in a setting would otherwise make them. Gives up, keeping nothing
 // half made, as soon as `stop` is set.

@@ -21,9 +21,13 @@ constexpr Rgb kThrowMark{150, 24, 36};
 
 constexpr const char* kFaceLetters[] = {"", "A", "K", "Q", "J", "10", "9"};
 
+// Whole percents; a chance that is neither none nor sure never shows as 0% or 100%.
 std::string Percent(double chance) {
+  const double percent = 100 * chance;
+  if (percent > 1e-9 && percent < 0.5) return "<1%";
+  if (percent < 100 - 1e-9 && percent >= 99.5) return ">99%";
   char text[16];
-  std::snprintf(text, sizeof text, "%.0f%%", 100 * chance + 0.0);
+  std::snprintf(text, sizeof text, "%.0f%%", percent + 0.0);
   return text;
 }
 

@@ -100,6 +100,20 @@ TEST_F(CoachTableTest, TheAdviceForTheLastRollAgainstThreeKingsIsWorkedOutByHand
   EXPECT_EQ(MarkedDice(), (std::vector<int>{4, 5}));
 }
 
+TEST_F(CoachTableTest, AChanceNeitherNoneNorSureNeverShowsAsNoneOrSure) {
+  shell.prefs.NumberOfRolls = 2;
+  StartGame();
+  game->StartPlay();
+  PlayTurn({5, 5, 5, 5, 5});  // ANNA: five tens
+  Faces({5, 5, 1, 2, 6});     // BERT: a pair of tens; only three more tens tie, 1 in 216
+  game->RollDice();
+  ClearRecords();
+  game->Key(U'c');
+  EXPECT_TRUE(Drew("BERT 0%"));
+  EXPECT_TRUE(Drew("ANNA >99%"));
+  EXPECT_TRUE(Drew("TIE <1%"));
+}
+
 TEST_F(CoachTableTest, HAgainOrAnyMoveTakesTheAdviceAway) {
   shell.prefs.PokerVsWizard = 1;
   StartGame();
@@ -219,7 +233,6 @@ TEST_F(CoachTableTest, TheShellHearsTheChancesAfterEveryRollAndEachDecisionJudge
   const CoachChances& settled = shell.chances.back();
   EXPECT_EQ(settled.turn, 1);
   EXPECT_EQ(settled.second, 1);  // a full house beats a pair of kings
-
 
   // ANNA's throw of the nine and her pass, then the APPRENTICE's stand on the full house.
   ASSERT_EQ(shell.decisions.size(), 3u);
