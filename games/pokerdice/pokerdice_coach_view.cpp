@@ -155,10 +155,17 @@ void PokerDiceGame::DrawHandNames() {
     PlayerHand hand = Hand(player);
     EvaluateHand(hand, wild);
     const std::string name = player == 1 ? NameText(Prefs().Player1Name) : SecondPlayerName();
-    const std::string line = name + ": " + HandName(hand, wild);
+    // The smallest size that still reads well, and then the wild aces said briefly.
+    std::string line = name + ": " + HandName(hand, wild);
     int height = kHandNameTextHeight;
-    while (height > kSmallestPanelTextHeight && PanelFont(height).TextWidth(line) > kHandNamesArea.width)
+    while (height > kSmallestHandNameHeight && PanelFont(height).TextWidth(line) > kHandNamesArea.width)
       --height;
+    if (PanelFont(height).TextWidth(line) > kHandNamesArea.width) {
+      line = name + ": " + HandName(hand, wild, true);
+      height = kHandNameTextHeight;
+      while (height > kSmallestPanelTextHeight && PanelFont(height).TextWidth(line) > kHandNamesArea.width)
+        --height;
+    }
     const Font& font = PanelFont(height);
     const int x = kHandNamesArea.left + (kHandNamesArea.width - font.TextWidth(line)) / 2;
     ScreenPainter().Text({x, top}, line, font, kCoachInk);

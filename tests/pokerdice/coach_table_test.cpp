@@ -55,6 +55,10 @@ TEST(HandName, NamesEachKindOfHandAndWhatWildAcesStandFor) {
   for (const Case& c : kCases) {
     EXPECT_EQ(HandName(Evaluated(c.dice, c.wild), c.wild), c.name) << c.dice << (c.wild ? " wild" : "");
   }
+  // Briefly, where the room is short.
+  EXPECT_EQ(HandName(Evaluated("A K K Q Q", true), true, true), "FULL HOUSE, KINGS OVER QUEENS (A=K)");
+  EXPECT_EQ(HandName(Evaluated("A A K Q 9", true), true, true), "STRAIGHT, KING HIGH (A=J 10)");
+  EXPECT_EQ(HandName(Evaluated("K K K 9 9", true), true, true), "FULL HOUSE, KINGS OVER NINES");
 }
 
 class CoachTableTest : public PokerTest {
