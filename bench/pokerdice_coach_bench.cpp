@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_shell.h"
 #include "games/pokerdice/pokerdice_coach.h"
+#include "games/pokerdice/pokerdice_game.h"
 #include "games/pokerdice/pokerdice_turn_solver.h"
 
 namespace {
@@ -93,6 +95,36 @@ struct Timing {
   }
 };
 
+// From the key to the advice drawn on the table, on the real game with a headless window: the
+// first player after a roll with two rolls left, against the WIZARD, for every set of five, each
+// asked afresh. The least of three timings is kept.
+double SlowestHintOnTheTable() {
+  dakto::bench::BenchShell shell;
+  shell.prefs.PokerVsWizard = 1;
+  shell.prefs.PokerVsApprentice = 0;
+  shell.prefs.PokerVsMage = 0;
+  shell.prefs.PokerDelay = 0;
+  shell.prefs.NumberOfRolls = 3;
+  dakto::PokerDiceGame game(shell);
+  game.Paint();
+  shell.Quiet().DropLog();
+  game.OptionsShown = false;
+  game.FirstPlayerToPlay = true;
+  game.RollsMade = 1;
+  game.OnTable = {false, true, true, true, true, true};
+  game.ToRoll = {};
+  double slowest = 0;
+  for (int s = 0; s < kHandSets; ++s) {
+    game.TableDice = SetDice(s);
+    game.Hand1.Dice = SetDice(s);
+    slowest = std::max(slowest, Timed([&] {
+                         game.Key(U'h');
+                         game.Key(U'h');
+                       }));
+  }
+  return slowest;
+}
+
 }  // namespace
 
 int main() {
@@ -138,6 +170,12 @@ int main() {
   }
   advice.Print("advice on H", advice.WorstAgain([](const CoachView& v) { Advise(v); }), 5000);
   chances.Print("chances after a roll", chances.WorstAgain([](const CoachView& v) { ChancesNow(v); }), 1000);
+  const double onTable = SlowestHintOnTheTable();
+  std::printf(
+      "advice from the key to the table (drawn, and taken away again), slowest of 252: %.1f us (goal: at "
+      "most "
+      "5000 us) %s\n",
+      onTable, onTable <= 5000 ? "MET" : "NOT MET");
   std::printf("floor, classifying the 252 sets of five once: %.1f us\n", ClassifyAllFloor());
   std::printf(
       "tables made once per setting: at most %.0f us, on a thread of their own from the first paint and "
