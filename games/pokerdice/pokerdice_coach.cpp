@@ -394,11 +394,10 @@ Advice Advise(const CoachView& view) {
   return advice;
 }
 
-Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard) {
-  const std::lock_guard<std::mutex> lock(QuestionMutex());
-  const int set = SetOnTable(view);
-  if (set < 0) return {};
-  Follower follower = FollowerOf(view, SolverPolicy(BestSolver(view)));
+namespace {
+
+// The keep that throwing `discard` again leaves, or -1 for standing.
+int KeepLeft(const CoachView& view, const std::array<bool, 6>& discard, int rollsLeft) {
   FaceCounts kept{};
   int size = 0;
   for (int i = 1; i <= 5; ++i) {
@@ -407,8 +406,24 @@ Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discar
       ++size;
     }
   }
+  return size == 5 || rollsLeft < 1 ? -1 : KeepNumber(kept);
+}
+
+}  // namespace
+
+Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard) {
+  return JudgeChoice(view, discard).made;
+}
+
+Judgement JudgeChoice(const CoachView& view, const std::array<bool, 6>& discard) {
+  const std::lock_guard<std::mutex> lock(QuestionMutex());
+  const int set = SetOnTable(view);
+  if (set < 0) return {};
+  TurnSolver& solver = BestSolver(view);
+  Follower follower = FollowerOf(view, SolverPolicy(solver));
   const int rollsLeft = std::clamp(view.rollsLeft, 0, Rolls(view) - 1);
-  return follower.Choose(set, size == 5 || rollsLeft < 1 ? -1 : KeepNumber(kept), rollsLeft);
+  return {follower.Choose(set, solver.BestKeep(set, rollsLeft), rollsLeft),
+          follower.Choose(set, KeepLeft(view, discard, rollsLeft), rollsLeft)};
 }
 
 void ForgetCoachSolves() {

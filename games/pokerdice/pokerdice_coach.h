@@ -68,6 +68,12 @@ HandChances ChancesNow(const CoachView& view);
 Advice Advise(const CoachView& view);
 // The seat on turn's chances after throwing `discard` again (none: standing), playing best on.
 Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard);
+// Both at once: the best choice's chances and those of throwing `discard` again.
+struct Judgement {
+  Outcome best;
+  Outcome made;
+};
+Judgement JudgeChoice(const CoachView& view, const std::array<bool, 6>& discard);
 
 // Forgets the solves kept from earlier questions (the tables stay): the next question is asked
 // afresh, as the first of a turn is.

@@ -237,8 +237,7 @@ void PokerDiceGame::ReportSettledHand(HandResult result) {
 void PokerDiceGame::JudgeDecision(const std::array<bool, 6>& discard) {
   const CoachView view = CoachViewNow();
   if (!view.rolled || view.rollsLeft < 1) return;
-  const Advice advice = Advise(view);
-  const Outcome made = OutcomeOfChoice(view, discard);
+  const Judgement judged = JudgeChoice(view, discard);
   Decision decision;
   decision.discard = discard;
   PlayerHand hand;
@@ -251,7 +250,7 @@ void PokerDiceGame::JudgeDecision(const std::array<bool, 6>& discard) {
     what += "throwing " + ThrownFaces(decision, view.dice) + " again from " + HandName(hand, view.acesWild);
   }
   shell_.CoachJudgedDecision(
-      {CoachGame::PokerDice, view.mover, advice.bestOutcome.Worth(), made.Worth(), what});
+      {CoachGame::PokerDice, view.mover, judged.best.Worth(), judged.made.Worth(), what});
 }
 
 }  // namespace dakto
