@@ -372,9 +372,13 @@ Advice Advise(const CoachView& view) {
   Advice advice;
   const int set = SetOnTable(view);
   const int rollsLeft = std::clamp(view.rollsLeft, 0, Rolls(view) - 1);
-  if (set < 0) return advice;
   TurnSolver& solver = BestSolver(view);
   Follower follower = FollowerOf(view, SolverPolicy(solver));
+  if (set < 0) {
+    advice.roll = true;
+    advice.bestOutcome = follower.TurnStart(Rolls(view));
+    return advice;
+  }
   const int best = solver.BestKeep(set, rollsLeft);
   advice.best = DecisionFor(view.dice, best);
   advice.bestOutcome = follower.Choose(set, best, rollsLeft);

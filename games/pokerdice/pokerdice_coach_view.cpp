@@ -92,7 +92,8 @@ CoachView PokerDiceGame::CoachViewNow() const {
 bool PokerDiceGame::PersonToMove() const {
   if (OptionsShown || FirstPaint) return false;
   if (CurrentPlayer() == 2 && SecondIsComputer()) return false;
-  return RollsMade >= 1 && RollsMade < NumberOfRolls();
+  // Before the turn's first roll the advice is the roll itself.
+  return RollsMade < NumberOfRolls();
 }
 
 bool PokerDiceGame::CoachKey(char32_t character) {
@@ -184,6 +185,11 @@ void PokerDiceGame::ShowHint() {
   const Advice advice = Advise(view);
   hintShown_ = true;
   hintMarks_ = advice.best.discard;
+  if (advice.roll) {
+    WriteLines(kHintArea, {"ROLL", "WIN " + Percent(advice.bestOutcome.win),
+                           "TIE " + Percent(advice.bestOutcome.tie), Bets(advice.bestOutcome.Gain())});
+    return;
+  }
   WriteLines(kHintArea, ChoiceLines("", advice.best, advice.bestOutcome, view.dice));
   WriteLines(kOtherChoiceArea, ChoiceLines("OR ", advice.other, advice.otherOutcome, view.dice));
   Painter painter = ScreenPainter();

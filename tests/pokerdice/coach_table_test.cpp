@@ -1,6 +1,7 @@
 // The coach at the table: the advice on H, the chances on C, the hands named, and what the
 // shell hears as hands are played.
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -118,6 +119,26 @@ TEST_F(CoachTableTest, AChanceNeitherNoneNorSureNeverShowsAsNoneOrSure) {
   EXPECT_TRUE(Drew("TIE <1%"));
 }
 
+TEST_F(CoachTableTest, BeforeTheTurnsFirstRollTheAdviceIsTheRollWithTheTurnsChances) {
+  shell.prefs.PokerVsMage = 1;
+  StartGame();
+  game->StartPlay();
+  ClearRecords();
+  game->Key(U'h');
+  EXPECT_TRUE(game->HintShown());
+  EXPECT_TRUE(Drew("ROLL"));
+  EXPECT_FALSE(Drew("OR STAND"));
+  EXPECT_TRUE(MarkedDice().empty());
+  // The same chances as the display's at the turn's start.
+  const CoachChances& start = shell.chances.back();
+  char win[16];
+  std::snprintf(win, sizeof win, "WIN %.0f%%", 100 * start.first);
+  EXPECT_TRUE(Drew(win)) << win;
+  Faces({2, 2, 3, 4, 6});
+  game->RollDice();
+  EXPECT_FALSE(game->HintShown());
+}
+
 TEST_F(CoachTableTest, HAgainOrAnyMoveTakesTheAdviceAway) {
   shell.prefs.PokerVsWizard = 1;
   StartGame();
@@ -143,15 +164,13 @@ TEST_F(CoachTableTest, HAgainOrAnyMoveTakesTheAdviceAway) {
   EXPECT_FALSE(game->HintShown());
 }
 
-TEST_F(CoachTableTest, TheAdviceIsRefusedWhileThePanelIsUpBeforeARollAndOnTheComputersTurn) {
+TEST_F(CoachTableTest, TheAdviceIsRefusedWhileThePanelIsUpAndOnTheComputersTurn) {
   shell.prefs.PokerVsApprentice = 1;
   StartGame();
   ClearRecords();
   game->Key(U'h');  // the options are on the panel
   EXPECT_FALSE(game->HintShown());
   game->StartPlay();
-  game->Key(U'h');  // nothing rolled yet
-  EXPECT_FALSE(game->HintShown());
   Faces({2, 2, 3, 4, 6});
   game->RollDice();
   Faces({3, 3, 3, 5, 5});  // the APPRENTICE stands on a full house

@@ -240,8 +240,10 @@ quit control or "QUIT", or open the options after a hand.</p>
 <p>The coach knows the Wizard's exact play and shares it. After each roll, the
 marble names every player's hand so far, for example "FULL HOUSE, KINGS OVER
 NINES"; with aces wild it also says what the aces stand for.</p>
-<p>Press <kbd>H</kbd> after a roll, while you have a roll left, and the coach
-frames in crimson the dice to throw again, or says "STAND". Beside the dice it
+<p>Press <kbd>H</kbd> on your turn. Before your first roll the coach says "ROLL",
+with your chance of winning the hand if you play on as it advises. After a roll,
+while you have a roll left, it frames in crimson the dice to throw again, or says
+"STAND". Beside the dice it
 writes your chance of winning the hand with that choice, the chance of a tie, and
 what the choice gains on average in bets (a win gains one bet, a loss costs one);
 below, the same for the best choice of the other kind. <kbd>H</kbd> again, or any
@@ -383,7 +385,7 @@ the bet</td></tr>
 <tr><td><kbd>U</kbd></td><td>brings back the dice taken away</td></tr>
 <tr><td><kbd>P</kbd></td><td>passes</td></tr>
 <tr><td><kbd>A</kbd></td><td>aces wild on or off, at the beginning of a hand</td></tr>
-<tr><td><kbd>H</kbd></td><td>after a roll: the coach's advice, marked on the dice; again, hides it</td></tr>
+<tr><td><kbd>H</kbd></td><td>on your turn: the coach's advice, marked on the dice; again, hides it</td></tr>
 <tr><td><kbd>C</kbd></td><td>during a hand: both players' chances of winning it, shown or hidden</td></tr>
 <tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
 <tr><td><kbd>R</kbd>, <kbd>Q</kbd></td><td>on the options panel: reset players, or quit (asked first)</td></tr>
