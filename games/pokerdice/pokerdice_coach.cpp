@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "games/pokerdice/pokerdice_levels.h"
@@ -199,6 +201,90 @@ const Replies& ApprenticeReplies(bool acesWild, int rolls) {
   return Cached(tables, mutex, {acesWild, rolls}, &MakeApprenticeReplies);
 }
 
+// A turn's chances followed from the sets asked about only, each worked out once.
+class Follower {
+ public:
+  Follower(int rolls, Policy policy, const SetValues& win, const SetValues& tie)
+      : policy_(std::move(policy)),
+        win_(win),
+        tie_(tie),
+        memo_(static_cast<std::size_t>(rolls)),
+        known_(static_cast<std::size_t>(rolls)) {}
+
+  Outcome At(int set, int rollsLeft) {
+    const auto s = static_cast<std::size_t>(set);
+    if (rollsLeft <= 0) return {win_[s], tie_[s]};
+    const auto r = static_cast<std::size_t>(rollsLeft);
+    if (known_[r][s]) return memo_[r][s];
+    Steps steps;
+    policy_(set, rollsLeft, steps);
+    Outcome outcome;
+    for (const Step& step : steps) {
+      const Outcome part = Choose(set, step.keep, rollsLeft);
+      outcome.win += step.weight * part.win;
+      outcome.tie += step.weight * part.tie;
+    }
+    known_[r][s] = true;
+    memo_[r][s] = outcome;
+    return outcome;
+  }
+  // Standing on `set` (keep -1), or keeping `keep` and rolling the rest.
+  Outcome Choose(int set, int keep, int rollsLeft) {
+    if (keep < 0 || rollsLeft < 1) return At(set, 0);
+    Outcome outcome;
+    for (const auto& [end, chance] : KeepOutcomes(keep)) {
+      const Outcome after = At(end, rollsLeft - 1);
+      outcome.win += chance * after.win;
+      outcome.tie += chance * after.tie;
+    }
+    return outcome;
+  }
+  Outcome TurnStart(int rolls) {
+    Outcome outcome;
+    for (int s = 0; s < kHandSets; ++s) {
+      const Outcome after = At(s, rolls - 1);
+      outcome.win += SetProbability(s) * after.win;
+      outcome.tie += SetProbability(s) * after.tie;
+    }
+    return outcome;
+  }
+
+ private:
+  Policy policy_;
+  SetValues win_;
+  SetValues tie_;
+  std::vector<std::array<Outcome, kHandSets>> memo_;
+  std::vector<std::array<bool, kHandSets>> known_;
+};
+
+// The questions of one hand meet the same solves again and again: the last ones are kept.
+enum class Plays { AgainstHand, MageFirst, WizardFirst };
+
+using SolverKey = std::tuple<Plays, bool, int, std::int64_t>;
+std::map<SolverKey, std::unique_ptr<TurnSolver>>& Solvers() {
+  static std::map<SolverKey, std::unique_ptr<TurnSolver>> solvers;
+  return solvers;
+}
+
+TurnSolver& SolverFor(Plays plays, bool acesWild, int rolls, std::int64_t keyToBeat) {
+  using Key = SolverKey;
+  auto& solvers = Solvers();
+  const Key key{plays, acesWild, rolls, plays == Plays::AgainstHand ? keyToBeat : 0};
+  auto found = solvers.find(key);
+  if (found != solvers.end()) return *found->second;
+  if (solvers.size() >= 64) solvers.clear();
+  SetValues values = plays == Plays::AgainstHand ? ValuesAgainst(keyToBeat, acesWild)
+                     : plays == Plays::MageFirst ? MageFirstEndValues(acesWild, rolls)
+                                                 : WizardFirstEndValues(acesWild, rolls);
+  return *solvers.emplace(key, std::make_unique<TurnSolver>(values)).first->second;
+}
+
+// Every question to the coach runs alone: the solves above are shared.
+std::mutex& QuestionMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 int Rolls(const CoachView& view) {
   return view.rolls == 2 ? 2 : 3;
 }
@@ -222,21 +308,29 @@ void EndChances(const CoachView& view, SetValues& win, SetValues& tie) {
   }
 }
 
-// What the seat on turn plays for when it plays best against the other seat.
-SetValues BestEndValues(const CoachView& view) {
-  if (view.handToBeat != nullptr) return ValuesAgainst(HandKey(*view.handToBeat), view.acesWild);
-  if (Other(view) == SeatPlayer::Apprentice) return MageFirstEndValues(view.acesWild, Rolls(view));
-  return WizardFirstEndValues(view.acesWild, Rolls(view));
+// The seat on turn playing best against the other seat.
+TurnSolver& BestSolver(const CoachView& view) {
+  if (view.handToBeat != nullptr)
+    return SolverFor(Plays::AgainstHand, view.acesWild, Rolls(view), HandKey(*view.handToBeat));
+  return SolverFor(Other(view) == SeatPlayer::Apprentice ? Plays::MageFirst : Plays::WizardFirst,
+                   view.acesWild, Rolls(view), 0);
 }
 
-// What the seat on turn's player plays for, when that is a solve.
-SetValues OwnEndValues(const CoachView& view) {
+// The seat on turn's player, when its play is a solve.
+TurnSolver& OwnSolver(const CoachView& view) {
   const SeatPlayer seat = view.seats[view.mover];
   if (view.handToBeat == nullptr && seat == SeatPlayer::Mage)
-    return MageFirstEndValues(view.acesWild, Rolls(view));
+    return SolverFor(Plays::MageFirst, view.acesWild, Rolls(view), 0);
   if (view.handToBeat == nullptr && seat == SeatPlayer::Wizard)
-    return WizardFirstEndValues(view.acesWild, Rolls(view));
-  return BestEndValues(view);
+    return SolverFor(Plays::WizardFirst, view.acesWild, Rolls(view), 0);
+  return BestSolver(view);
+}
+
+Follower FollowerOf(const CoachView& view, Policy policy) {
+  SetValues win{};
+  SetValues tie{};
+  EndChances(view, win, tie);
+  return Follower(Rolls(view), std::move(policy), win, tie);
 }
 
 // The set on the table, or -1 when the seat on turn has no five rolled dice.
@@ -246,21 +340,6 @@ int SetOnTable(const CoachView& view) {
   int dice = 0;
   for (int face = 1; face <= 6; ++face) dice += counts[face];
   return dice == 5 ? SetIndex(counts) : -1;
-}
-
-Outcome OutcomeFrom(const CoachView& view, const Levels& levels) {
-  const int set = SetOnTable(view);
-  if (set < 0) return TurnOutcome(Rolls(view), levels);
-  const auto r = static_cast<std::size_t>(std::clamp(view.rollsLeft, 0, Rolls(view) - 1));
-  return {levels.win[r][static_cast<std::size_t>(set)], levels.tie[r][static_cast<std::size_t>(set)]};
-}
-
-Outcome KeepOutcome(int set, int keep, int rollsLeft, const Levels& levels) {
-  if (keep < 0) {
-    return {levels.win[0][static_cast<std::size_t>(set)], levels.tie[0][static_cast<std::size_t>(set)]};
-  }
-  const auto after = static_cast<std::size_t>(rollsLeft - 1);
-  return {KeepAverage(keep, levels.win[after]), KeepAverage(keep, levels.tie[after])};
 }
 
 Decision DecisionFor(const std::array<std::int32_t, 6>& dice, int keep) {
@@ -276,35 +355,33 @@ Decision DecisionFor(const std::array<std::int32_t, 6>& dice, int keep) {
 }  // namespace
 
 HandChances ChancesNow(const CoachView& view) {
-  SetValues win{};
-  SetValues tie{};
-  EndChances(view, win, tie);
+  const std::lock_guard<std::mutex> lock(QuestionMutex());
   const int rolls = Rolls(view);
-  Outcome outcome;
-  if (view.seats[view.mover] == SeatPlayer::Apprentice) {
-    outcome = OutcomeFrom(view, Follow(rolls, ApprenticePolicy(view.acesWild, rolls), win, tie));
-  } else {
-    TurnSolver solver(OwnEndValues(view));
-    outcome = OutcomeFrom(view, Follow(rolls, SolverPolicy(solver), win, tie));
-  }
+  Follower follower = FollowerOf(view, view.seats[view.mover] == SeatPlayer::Apprentice
+                                           ? ApprenticePolicy(view.acesWild, rolls)
+                                           : SolverPolicy(OwnSolver(view)));
+  const int set = SetOnTable(view);
+  const Outcome outcome =
+      set < 0 ? follower.TurnStart(rolls) : follower.At(set, std::clamp(view.rollsLeft, 0, rolls - 1));
   if (view.mover == 1) return {outcome.win, outcome.Lose(), outcome.tie};
   return {outcome.Lose(), outcome.win, outcome.tie};
 }
 
 Advice Advise(const CoachView& view) {
+  const std::lock_guard<std::mutex> lock(QuestionMutex());
   Advice advice;
   const int set = SetOnTable(view);
-  const int rolls = Rolls(view);
-  const int rollsLeft = std::clamp(view.rollsLeft, 0, rolls - 1);
-  if (set < 0) return advice;
-  SetValues win{};
-  SetValues tie{};
-  EndChances(view, win, tie);
-  TurnSolver solver(BestEndValues(view));
-  const Levels levels = Follow(rolls, SolverPolicy(solver), win, tie);
+  const int rollsLeft = std::clamp(view.rollsLeft, 0, Rolls(view) - 1);
+  TurnSolver& solver = BestSolver(view);
+  Follower follower = FollowerOf(view, SolverPolicy(solver));
+  if (set < 0) {
+    advice.roll = true;
+    advice.bestOutcome = follower.TurnStart(Rolls(view));
+    return advice;
+  }
   const int best = solver.BestKeep(set, rollsLeft);
   advice.best = DecisionFor(view.dice, best);
-  advice.bestOutcome = KeepOutcome(set, best, rollsLeft, levels);
+  advice.bestOutcome = follower.Choose(set, best, rollsLeft);
   int other = -1;
   if (best < 0 && rollsLeft >= 1) {
     double otherValue = 0;
@@ -317,19 +394,14 @@ Advice Advise(const CoachView& view) {
     }
   }
   advice.other = DecisionFor(view.dice, other);
-  advice.otherOutcome = KeepOutcome(set, other, rollsLeft, levels);
+  advice.otherOutcome = follower.Choose(set, other, rollsLeft);
   return advice;
 }
 
-Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard) {
-  const int set = SetOnTable(view);
-  const int rolls = Rolls(view);
-  if (set < 0) return {};
-  SetValues win{};
-  SetValues tie{};
-  EndChances(view, win, tie);
-  TurnSolver solver(BestEndValues(view));
-  const Levels levels = Follow(rolls, SolverPolicy(solver), win, tie);
+namespace {
+
+// The keep that throwing `discard` again leaves, or -1 for standing.
+int KeepLeft(const CoachView& view, const std::array<bool, 6>& discard, int rollsLeft) {
   FaceCounts kept{};
   int size = 0;
   for (int i = 1; i <= 5; ++i) {
@@ -338,9 +410,29 @@ Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discar
       ++size;
     }
   }
-  const int rollsLeft = std::clamp(view.rollsLeft, 0, rolls - 1);
-  const int keep = size == 5 || rollsLeft < 1 ? -1 : KeepNumber(kept);
-  return KeepOutcome(set, keep, rollsLeft, levels);
+  return size == 5 || rollsLeft < 1 ? -1 : KeepNumber(kept);
+}
+
+}  // namespace
+
+Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard) {
+  return JudgeChoice(view, discard).made;
+}
+
+Judgement JudgeChoice(const CoachView& view, const std::array<bool, 6>& discard) {
+  const std::lock_guard<std::mutex> lock(QuestionMutex());
+  const int set = SetOnTable(view);
+  if (set < 0) return {};
+  TurnSolver& solver = BestSolver(view);
+  Follower follower = FollowerOf(view, SolverPolicy(solver));
+  const int rollsLeft = std::clamp(view.rollsLeft, 0, Rolls(view) - 1);
+  return {follower.Choose(set, solver.BestKeep(set, rollsLeft), rollsLeft),
+          follower.Choose(set, KeepLeft(view, discard, rollsLeft), rollsLeft)};
+}
+
+void ForgetCoachSolves() {
+  const std::lock_guard<std::mutex> lock(QuestionMutex());
+  Solvers().clear();
 }
 
 void PrepareCoach(bool acesWild, int rolls, const std::atomic<bool>* stop) {

@@ -56,6 +56,8 @@ struct HandChances {
 // chances, and the best choice of the other kind (standing when the advice is to throw, the best
 // throw when it is to stand) with its chances.
 struct Advice {
+  // Before the turn's first roll there is only the roll to advise, with the turn's chances.
+  bool roll = false;
   Decision best;
   Outcome bestOutcome;
   Decision other;
@@ -64,10 +66,20 @@ struct Advice {
 
 // Both seats' chances from here, with each seat playing as its player does.
 HandChances ChancesNow(const CoachView& view);
-// For a view whose seat on turn has rolled with rolls left.
+// For a view whose seat on turn has rolled with rolls left, or has yet to roll.
 Advice Advise(const CoachView& view);
 // The seat on turn's chances after throwing `discard` again (none: standing), playing best on.
 Outcome OutcomeOfChoice(const CoachView& view, const std::array<bool, 6>& discard);
+// Both at once: the best choice's chances and those of throwing `discard` again.
+struct Judgement {
+  Outcome best;
+  Outcome made;
+};
+Judgement JudgeChoice(const CoachView& view, const std::array<bool, 6>& discard);
+
+// Forgets the solves kept from earlier questions (the tables stay): the next question is asked
+// afresh, as the first of a turn is.
+void ForgetCoachSolves();
 
 // Makes the tables the coach needs for this setting (some tens of milliseconds); the first
 // question asked of the coach in a setting would otherwise make them. Gives up, keeping nothing

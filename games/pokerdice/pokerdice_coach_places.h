@@ -18,6 +18,7 @@ inline constexpr int kCoachLineStep = 13;
 inline constexpr int kCoachTextHeight = 12;
 inline constexpr int kHandNameLineStep = 11;
 inline constexpr int kHandNameTextHeight = 11;
+inline constexpr int kSmallestHandNameHeight = 10;
 // The frame around a die to throw again lies this far outside the die.
 inline constexpr int kThrowMarkWidth = 3;
 

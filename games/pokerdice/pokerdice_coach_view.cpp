@@ -21,9 +21,13 @@ constexpr Rgb kThrowMark{150, 24, 36};
 
 constexpr const char* kFaceLetters[] = {"", "A", "K", "Q", "J", "10", "9"};
 
+// Whole percents; a chance that is neither none nor sure never shows as 0% or 100%.
 std::string Percent(double chance) {
+  const double percent = 100 * chance;
+  if (percent > 1e-9 && percent < 0.5) return "<1%";
+  if (percent < 100 - 1e-9 && percent >= 99.5) return ">99%";
   char text[16];
-  std::snprintf(text, sizeof text, "%.0f%%", 100 * chance + 0.0);
+  std::snprintf(text, sizeof text, "%.0f%%", percent + 0.0);
   return text;
 }
 
@@ -88,7 +92,8 @@ CoachView PokerDiceGame::CoachViewNow() const {
 bool PokerDiceGame::PersonToMove() const {
   if (OptionsShown || FirstPaint) return false;
   if (CurrentPlayer() == 2 && SecondIsComputer()) return false;
-  return RollsMade >= 1 && RollsMade < NumberOfRolls();
+  // Before the turn's first roll the advice is the roll itself.
+  return RollsMade < NumberOfRolls();
 }
 
 bool PokerDiceGame::CoachKey(char32_t character) {
@@ -151,10 +156,17 @@ void PokerDiceGame::DrawHandNames() {
     PlayerHand hand = Hand(player);
     EvaluateHand(hand, wild);
     const std::string name = player == 1 ? NameText(Prefs().Player1Name) : SecondPlayerName();
-    const std::string line = name + ": " + HandName(hand, wild);
+    // The smallest size that still reads well, and then the wild aces said briefly.
+    std::string line = name + ": " + HandName(hand, wild);
     int height = kHandNameTextHeight;
-    while (height > kSmallestPanelTextHeight && PanelFont(height).TextWidth(line) > kHandNamesArea.width)
+    while (height > kSmallestHandNameHeight && PanelFont(height).TextWidth(line) > kHandNamesArea.width)
       --height;
+    if (PanelFont(height).TextWidth(line) > kHandNamesArea.width) {
+      line = name + ": " + HandName(hand, wild, true);
+      height = kHandNameTextHeight;
+      while (height > kSmallestPanelTextHeight && PanelFont(height).TextWidth(line) > kHandNamesArea.width)
+        --height;
+    }
     const Font& font = PanelFont(height);
     const int x = kHandNamesArea.left + (kHandNamesArea.width - font.TextWidth(line)) / 2;
     ScreenPainter().Text({x, top}, line, font, kCoachInk);
@@ -173,6 +185,11 @@ void PokerDiceGame::ShowHint() {
   const Advice advice = Advise(view);
   hintShown_ = true;
   hintMarks_ = advice.best.discard;
+  if (advice.roll) {
+    WriteLines(kHintArea, {"ROLL", "WIN " + Percent(advice.bestOutcome.win),
+                           "TIE " + Percent(advice.bestOutcome.tie), Bets(advice.bestOutcome.Gain())});
+    return;
+  }
   WriteLines(kHintArea, ChoiceLines("", advice.best, advice.bestOutcome, view.dice));
   WriteLines(kOtherChoiceArea, ChoiceLines("OR ", advice.other, advice.otherOutcome, view.dice));
   Painter painter = ScreenPainter();
@@ -226,8 +243,7 @@ void PokerDiceGame::ReportSettledHand(HandResult result) {
 void PokerDiceGame::JudgeDecision(const std::array<bool, 6>& discard) {
   const CoachView view = CoachViewNow();
   if (!view.rolled || view.rollsLeft < 1) return;
-  const Advice advice = Advise(view);
-  const Outcome made = OutcomeOfChoice(view, discard);
+  const Judgement judged = JudgeChoice(view, discard);
   Decision decision;
   decision.discard = discard;
   PlayerHand hand;
@@ -240,7 +256,7 @@ void PokerDiceGame::JudgeDecision(const std::array<bool, 6>& discard) {
     what += "throwing " + ThrownFaces(decision, view.dice) + " again from " + HandName(hand, view.acesWild);
   }
   shell_.CoachJudgedDecision(
-      {CoachGame::PokerDice, view.mover, advice.bestOutcome.Worth(), made.Worth(), what});
+      {CoachGame::PokerDice, view.mover, judged.best.Worth(), judged.made.Worth(), what});
 }
 
 }  // namespace dakto

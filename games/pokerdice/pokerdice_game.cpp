@@ -76,15 +76,23 @@ PokerDiceGame::~PokerDiceGame() {
 
 void PokerDiceGame::StopCoachLoader() {
   coachStop_ = true;
-  if (coachLoader_.joinable()) coachLoader_.join();
+  for (CoachLoader& loader : coachLoaders_) loader.thread.join();
+  coachLoaders_.clear();
   coachStop_ = false;
 }
 
 void PokerDiceGame::PrepareCoachInBackground() {
-  StopCoachLoader();
-  coachLoader_ = std::thread([this, wild = Prefs().AcesWild != 0, rolls = NumberOfRolls()] {
-    PrepareCoach(wild, rolls, &coachStop_);
+  std::erase_if(coachLoaders_, [](CoachLoader& loader) {
+    if (!loader.done->load()) return false;
+    loader.thread.join();
+    return true;
   });
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([this, done, wild = Prefs().AcesWild != 0, rolls = NumberOfRolls()] {
+    PrepareCoach(wild, rolls, &coachStop_);
+    done->store(true);
+  });
+  coachLoaders_.push_back({std::move(thread), std::move(done)});
 }
 
 Platform& PokerDiceGame::GetPlatform() const {

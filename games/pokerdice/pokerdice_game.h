@@ -207,7 +207,12 @@ class PokerDiceGame : public GameScreen {
   bool hintShown_ = false;
   std::array<bool, 6> hintMarks_{};
   std::atomic<bool> coachStop_{false};
-  std::thread coachLoader_;
+  // Each loader with the mark it sets when done; a new setting never waits for an old one.
+  struct CoachLoader {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::vector<CoachLoader> coachLoaders_;
   // Between hands, before either player has begun: the abacus takes clicks and arrows.
   bool BetMayBeSet() const { return OptionsShown && !FirstPlayerDone && !SecondPlayerDone; }
   void ShowBetFocus();

@@ -1,7 +1,7 @@
 #pragma once
 
 // A hand named as a player says it: "FULL HOUSE, KINGS OVER NINES"; with aces wild, what the
-// aces stand for: "FOUR KINGS, ACE AS KING".
+// aces stand for: "FOUR KINGS, ACE AS KING", or briefly, where room is short, "FOUR KINGS (A=K)".
 
 #include <string>
 
@@ -10,6 +10,6 @@
 namespace dakto::pokerdice {
 
 // `hand` already evaluated with the same aces setting.
-std::string HandName(const PlayerHand& hand, bool acesWild);
+std::string HandName(const PlayerHand& hand, bool acesWild, bool brief = false);
 
 }  // namespace dakto::pokerdice

@@ -76,6 +76,8 @@ void PokerDiceGame::ToggleAcesWild() {
   PreferencesBlock& prefs = Prefs();
   prefs.AcesWild = prefs.AcesWild != 0 ? 0 : 1;
   DrawControl(pokerdice::kAcesWildControl, prefs.AcesWild);
+  // The coach's tables for the other aces, before the hand asks for them.
+  PrepareCoachInBackground();
 }
 
 // The digits above the rods first; only when none was hit, the beads. Where places overlap the

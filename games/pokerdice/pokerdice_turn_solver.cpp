@@ -179,6 +179,10 @@ const std::vector<int>& KeepsWithin(int set) {
   return GetTables().partKeeps[static_cast<std::size_t>(set)];
 }
 
+const std::vector<std::pair<int, double>>& KeepOutcomes(int keep) {
+  return GetTables().outcomes[static_cast<std::size_t>(keep)];
+}
+
 double KeepAverage(int keep, const SetValues& values) {
   double value = 0;
   for (const auto& [set, chance] : GetTables().outcomes[static_cast<std::size_t>(keep)]) {

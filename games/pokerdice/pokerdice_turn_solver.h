@@ -53,6 +53,8 @@ int KeepNumber(const FaceCounts& counts);
 const FaceCounts& KeepCounts(int keep);
 // The keeps of two to four dice inside the set of five `set`: the choices after a roll.
 const std::vector<int>& KeepsWithin(int set);
+// The sets that keeping `keep` and rolling the rest can give, each with its chance.
+const std::vector<std::pair<int, double>>& KeepOutcomes(int keep);
 // The expected value of `values` over the sets that keeping `keep` and rolling the rest gives.
 double KeepAverage(int keep, const SetValues& values);
 

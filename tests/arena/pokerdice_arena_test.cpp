@@ -104,5 +104,33 @@ TEST(PokerDiceExact, EachLevelIsBestAtWhatItPlaysFor) {
   }
 }
 
+// The coach's seat: the chances it shows at a hand's start are the exact worth of its play.
+TEST(PokerDiceExact, TheCoachsChancesAtAHandsStartAreWhatItsPlayIsWorth) {
+  for (Level opponent : {Level::Apprentice, Level::Mage, Level::Wizard}) {
+    pokerdice::CoachView view;
+    view.seats = {pokerdice::SeatPlayer::Person, pokerdice::SeatPlayer::Person, CoachSeatOf(opponent)};
+    view.mover = 1;
+    const pokerdice::HandChances first = pokerdice::ChancesNow(view);
+    EXPECT_NEAR(first.first - first.second, ExactFirstPlayerGain(Level::Coach, opponent, false, 3), 1e-9);
+    view.mover = 2;
+    const pokerdice::HandChances second = pokerdice::ChancesNow(view);
+    EXPECT_NEAR(second.second - second.first, ExactFirstPlayerGain(opponent, Level::Coach, false, 3), 1e-9);
+  }
+}
+
+TEST(PokerDiceArena, TheCoachsSeatPlaysAndIsComparedWithItsChances) {
+  ArenaOptions options = ShortRun(Level::Coach, Level::Apprentice, 3, false, 5);
+  options.count = 40;
+  const std::string text = RunArena(options);
+  EXPECT_THAT(text, ::testing::HasSubstr("p1 (COACH) against p2 (APPRENTICE), 40 hands"));
+  EXPECT_THAT(text,
+              ::testing::HasSubstr("coach's chance at a hand's start: win 51.60% (tie 0.58%) playing first"));
+  EXPECT_THAT(text, ::testing::HasSubstr("; the arena: wins "));
+  ArenaOptions both = ShortRun(Level::Wizard, Level::Coach, 3, false, 5);
+  std::ostringstream out;
+  std::ostringstream progress;
+  EXPECT_EQ(RunPokerDiceArena(both, out, progress), 1);
+}
+
 }  // namespace
 }  // namespace dakto::arena

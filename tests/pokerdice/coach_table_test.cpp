@@ -1,6 +1,7 @@
 // The coach at the table: the advice on H, the chances on C, the hands named, and what the
 // shell hears as hands are played.
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -55,6 +56,10 @@ TEST(HandName, NamesEachKindOfHandAndWhatWildAcesStandFor) {
   for (const Case& c : kCases) {
     EXPECT_EQ(HandName(Evaluated(c.dice, c.wild), c.wild), c.name) << c.dice << (c.wild ? " wild" : "");
   }
+  // Briefly, where the room is short.
+  EXPECT_EQ(HandName(Evaluated("A K K Q Q", true), true, true), "FULL HOUSE, KINGS OVER QUEENS (A=K)");
+  EXPECT_EQ(HandName(Evaluated("A A K Q 9", true), true, true), "STRAIGHT, KING HIGH (A=J 10)");
+  EXPECT_EQ(HandName(Evaluated("K K K 9 9", true), true, true), "FULL HOUSE, KINGS OVER NINES");
 }
 
 class CoachTableTest : public PokerTest {
@@ -100,6 +105,40 @@ TEST_F(CoachTableTest, TheAdviceForTheLastRollAgainstThreeKingsIsWorkedOutByHand
   EXPECT_EQ(MarkedDice(), (std::vector<int>{4, 5}));
 }
 
+TEST_F(CoachTableTest, AChanceNeitherNoneNorSureNeverShowsAsNoneOrSure) {
+  shell.prefs.NumberOfRolls = 2;
+  StartGame();
+  game->StartPlay();
+  PlayTurn({5, 5, 5, 5, 5});  // ANNA: five tens
+  Faces({5, 5, 1, 2, 6});     // BERT: a pair of tens; only three more tens tie, 1 in 216
+  game->RollDice();
+  ClearRecords();
+  game->Key(U'c');
+  EXPECT_TRUE(Drew("BERT 0%"));
+  EXPECT_TRUE(Drew("ANNA >99%"));
+  EXPECT_TRUE(Drew("TIE <1%"));
+}
+
+TEST_F(CoachTableTest, BeforeTheTurnsFirstRollTheAdviceIsTheRollWithTheTurnsChances) {
+  shell.prefs.PokerVsMage = 1;
+  StartGame();
+  game->StartPlay();
+  ClearRecords();
+  game->Key(U'h');
+  EXPECT_TRUE(game->HintShown());
+  EXPECT_TRUE(Drew("ROLL"));
+  EXPECT_FALSE(Drew("OR STAND"));
+  EXPECT_TRUE(MarkedDice().empty());
+  // The same chances as the display's at the turn's start.
+  const CoachChances& start = shell.chances.back();
+  char win[16];
+  std::snprintf(win, sizeof win, "WIN %.0f%%", 100 * start.first);
+  EXPECT_TRUE(Drew(win)) << win;
+  Faces({2, 2, 3, 4, 6});
+  game->RollDice();
+  EXPECT_FALSE(game->HintShown());
+}
+
 TEST_F(CoachTableTest, HAgainOrAnyMoveTakesTheAdviceAway) {
   shell.prefs.PokerVsWizard = 1;
   StartGame();
@@ -125,15 +164,13 @@ TEST_F(CoachTableTest, HAgainOrAnyMoveTakesTheAdviceAway) {
   EXPECT_FALSE(game->HintShown());
 }
 
-TEST_F(CoachTableTest, TheAdviceIsRefusedWhileThePanelIsUpBeforeARollAndOnTheComputersTurn) {
+TEST_F(CoachTableTest, TheAdviceIsRefusedWhileThePanelIsUpAndOnTheComputersTurn) {
   shell.prefs.PokerVsApprentice = 1;
   StartGame();
   ClearRecords();
   game->Key(U'h');  // the options are on the panel
   EXPECT_FALSE(game->HintShown());
   game->StartPlay();
-  game->Key(U'h');  // nothing rolled yet
-  EXPECT_FALSE(game->HintShown());
   Faces({2, 2, 3, 4, 6});
   game->RollDice();
   Faces({3, 3, 3, 5, 5});  // the APPRENTICE stands on a full house
@@ -219,7 +256,6 @@ TEST_F(CoachTableTest, TheShellHearsTheChancesAfterEveryRollAndEachDecisionJudge
   const CoachChances& settled = shell.chances.back();
   EXPECT_EQ(settled.turn, 1);
   EXPECT_EQ(settled.second, 1);  // a full house beats a pair of kings
-
 
   // ANNA's throw of the nine and her pass, then the APPRENTICE's stand on the full house.
   ASSERT_EQ(shell.decisions.size(), 3u);

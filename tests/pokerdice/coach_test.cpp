@@ -87,6 +87,10 @@ TEST(Coach, HandMadeSituationsHaveTheAnswerWorkedOutByHand) {
     EXPECT_NEAR(advice.bestOutcome.tie, c.tie, 1e-12) << c.dice << " against " << c.toBeat;
     const Outcome made = OutcomeOfChoice(view, advice.best.discard);
     EXPECT_NEAR(made.win, c.win, 1e-12) << c.dice;
+    // A decision is judged against the same best choice, whatever was made.
+    const Judgement standing = JudgeChoice(view, {});
+    EXPECT_NEAR(standing.best.win, c.win, 1e-12) << c.dice;
+    EXPECT_LE(standing.made.Worth(), standing.best.Worth() + 1e-12) << c.dice;
     // The other kind of choice is never better.
     EXPECT_LE(advice.otherOutcome.Worth(), advice.bestOutcome.Worth() + 1e-12) << c.dice;
     EXPECT_NE(advice.other.Stands(), advice.best.Stands()) << c.dice;

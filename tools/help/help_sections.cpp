@@ -272,6 +272,27 @@ hands more in a hundred than it loses, and about twenty more with three rolls an
 aces wild.</p>
 <p>The top scores record each player's coins when you leave the table with the
 quit control or "QUIT", or open the options after a hand.</p>
+
+<h3>The coach</h3>
+<p>The coach knows the Wizard's exact play and shares it. After each roll, the
+marble names every player's hand so far, for example "FULL HOUSE, KINGS OVER
+NINES"; with aces wild it also says what the aces stand for.</p>
+<p>Press <kbd>H</kbd> on your turn. Before your first roll the coach says "ROLL",
+with your chance of winning the hand if you play on as it advises. After a roll,
+while you have a roll left, it frames in crimson the dice to throw again, or says
+"STAND". Beside the dice it
+writes your chance of winning the hand with that choice, the chance of a tie, and
+what the choice gains on average in bets (a win gains one bet, a loss costs one);
+below, the same for the best choice of the other kind. <kbd>H</kbd> again, or any
+move of the dice, takes the advice away. Against the Apprentice the coach plays
+the best reply to the Apprentice's known habits; against the Mage, the Wizard or a
+second player it plays as the Wizard does, against an opponent who sees your hand
+and plays perfectly to beat it. A tie counts as half a win.</p>
+<p>Press <kbd>C</kbd> during a hand to show or hide both players' chances of
+winning the hand, and of a tie, kept up to date after every roll, the computer's
+included. The coach reckons them exactly, every roll to come included, taking a
+player to play as the coach advises and the computer as its level plays. The
+choice is remembered for the next start.</p>
 )HTML";
 
 const std::string_view kControlsHtml = R"HTML(
@@ -415,6 +436,8 @@ the bet</td></tr>
 <tr><td><kbd>U</kbd></td><td>brings back the dice taken away</td></tr>
 <tr><td><kbd>P</kbd></td><td>passes</td></tr>
 <tr><td><kbd>A</kbd></td><td>aces wild on or off, at the beginning of a hand</td></tr>
+<tr><td><kbd>H</kbd></td><td>on your turn: the coach's advice, marked on the dice; again, hides it</td></tr>
+<tr><td><kbd>C</kbd></td><td>during a hand: both players' chances of winning it, shown or hidden</td></tr>
 <tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
 <tr><td><kbd>R</kbd>, <kbd>Q</kbd></td><td>on the options panel: reset players, or quit (asked first)</td></tr>
 </table>
