@@ -39,7 +39,11 @@ std::string DecisionWords(const TenThouState& state, TurnMove move, int turn) {
 
 TenThouCoach& TenThouGame::Coach() {
   // The table is read the first time the coach is asked, never while the screen first draws.
-  if (!coach_) coach_ = std::make_unique<TenThouCoach>();
+  // Its chances are those against the opponent in the second seat, who may change between games.
+  if (!coach_ || coachLevel_ != Level()) {
+    coachLevel_ = Level();
+    coach_ = TenThouCoach::Against(coachLevel_);
+  }
   return *coach_;
 }
 
@@ -101,7 +105,7 @@ void TenThouGame::ReportChances() {
   if (shell_.ChancesShown()) DrawChances();
   // After a roll the mover's best is what his coming roll or pass is judged by.
   if (!FirstRollOfTurn && !MustRollAgain && TakeHistory.Empty() && !ScoredSinceRoll[Current()]) {
-    decisionBest_ = Current() == 1 ? chances.first : chances.second;
+    decisionBest_ = Coach().JudgedChance(*this);
   }
 }
 
