@@ -128,10 +128,9 @@ void TenThouGame::EraseHint() {
   DrawPaneFocus(true);
 }
 
-void TenThouGame::DrawChances() {
+void TenThouGame::DrawChances(const CoachChances& chances) {
   EraseChances();
   if (!Coach().HasTable()) return;
-  const CoachChances chances = CurrentChances();
   const std::string text = SeatName(1, true) + "  " + Percent(chances.first) + "          " +
                            SeatName(2, true) + "  " + Percent(chances.second);
   const int x = kSillArea.left + (kSillArea.width - nameFont_.TextWidth(text)) / 2;

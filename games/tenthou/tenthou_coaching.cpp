@@ -64,7 +64,7 @@ bool TenThouGame::CoachKey(char32_t character) {
     if (!PersonToMove()) return true;
     shell_.SetChancesShown(!shell_.ChancesShown());
     if (shell_.ChancesShown()) {
-      DrawChances();
+      DrawChances(CurrentChances());
     } else {
       EraseChances();
     }
@@ -102,8 +102,9 @@ void TenThouGame::ReportChances() {
   if (!Coach().HasTable()) return;
   const CoachChances chances = CurrentChances();
   shell_.CoachChancesNow(chances);
-  if (shell_.ChancesShown()) DrawChances();
+  if (shell_.ChancesShown()) DrawChances(chances);
   // After a roll the mover's best is what his coming roll or pass is judged by.
+  if (FirstRollOfTurn) decisionBest_.reset();
   if (!FirstRollOfTurn && !MustRollAgain && TakeHistory.Empty() && !ScoredSinceRoll[Current()]) {
     decisionBest_ = Coach().JudgedChance(*this);
   }

@@ -176,7 +176,7 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   tenthou::TenThouCoach& Coach();
   void DrawHint();
   void EraseHint();
-  void DrawChances();
+  void DrawChances(const CoachChances& chances);
   void EraseChances();
   void RestoreBoard(Rect area);
 
