@@ -243,7 +243,7 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
   for (int seat = 1; seat <= 2; ++seat)
     out << names[seat] << " wins " << PercentWithInterval(tally.seat[seat].wins, tally.games) << "\n";
   out << "ties " << PercentWithInterval(tally.ties, tally.games) << "\n";
-  if (BuiltInWizardTable() != nullptr) {
+  if (options.p1 == Level::Coach && BuiltInWizardTable() != nullptr) {
     for (int began = 1; began <= 2; ++began) ReportAgainstCoach(out, tally, GameLevel(options.p2), began);
   }
   // A tie counts half, as the players see a game: a game scores 1, 1/2 or 0 for p1.
