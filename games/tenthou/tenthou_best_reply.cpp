@@ -208,7 +208,8 @@ double AfterReplyTurn(const BestReplyTable& t, const WizardTable& w, int m, int 
   double value = op.disaster * ReplyStartValue(t, w, m, 0, began);
   for (int s = 0; s < size; ++s) {
     if (op.bank[s] == 0) continue;
-    if (began && o + s >= kTotalSteps) break;  // the opponent ends the game ahead
+    if (began && o + s >= kTotalSteps) break;         // the opponent ends the game ahead
+    if (!began && o + s - m > kLastTurnSteps) break;  // a last turn that far behind counts as lost
     value += op.bank[s] * ReplyStartValue(t, w, m, o + s, began);
   }
   return value;
