@@ -102,12 +102,20 @@ TEST_F(BuiltInReplyTest, TheBuiltInTableIsTheGeneratorsFixedPoint) {
   }
 }
 
-// With the seats alternating in beginning, the best reply wins 77.75 % of games (a tie counting
-// half), against the 76.9 % of the WIZARD's own play.
+// With the seats alternating in beginning, the best reply wins 77.79 % of games (a tie counting
+// half), against the 76.9 % of the WIZARD's own play; it plays differently where it matters.
 TEST_F(BuiltInReplyTest, TheBestReplyWinsMoreThanThreeGamesInFour) {
   const double beginning = reply.Began(0, 0);
   const double second = ReplyChanceAfter(reply, wizard, reply.opponent, 0, 0, false);
-  EXPECT_NEAR((beginning + second) / 2, 0.7775, 0.0005);
+  EXPECT_NEAR((beginning + second) / 2, 0.7779, 0.0002);
+  EXPECT_LT(beginning, second);  // the one who begins has the worse of it here too
+  for (const TurnStart start : {TurnStart{150, 150, true}, TurnStart{100, 180, false}}) {
+    TurnEndValues ends = BestReplyTurnEnds(reply, wizard, start);
+    const int top = static_cast<int>(ends.bank.size()) - 1;
+    const TurnSolver best(std::move(ends), top);
+    const TurnSolver own = WizardTurnSolver(wizard, start);
+    EXPECT_GT(DifferingBankDecisions(best, own, std::min(best.TopStep(), own.TopStep())), 0);
+  }
 }
 
 // At the table against the APPRENTICE the coach gives the reply's chances, on the APPRENTICE's
