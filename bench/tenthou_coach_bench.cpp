@@ -51,10 +51,11 @@ void AfterRoll(TenThouGame& game, std::int32_t own, std::int32_t other, bool beg
   for (int die = 1; die <= 6; ++die) game.InPlay[die] = game.OnTable[die] = true;
 }
 
-}  // namespace
-
-int main() {
+// The figures against a second person (the WIZARD's table) or against the APPRENTICE (the best
+// reply to it, whose chances on the APPRENTICE's own turns follow its play to the turn's end).
+void Measure(bool apprentice) {
   BenchShell shell;
+  shell.prefs.TenThouVsApprentice = apprentice ? 1 : 0;
   TenThouGame game(shell);
   game.Paint();
   game.HidePanel();
@@ -64,7 +65,7 @@ int main() {
   Clock::time_point start = Clock::now();
   game.ReportChances();
   const double tableRead = MicrosecondsSince(start);
-  Times hintFresh, hintSolved, updateFresh, updateSolved;
+  Times hintFresh, hintSolved, updateFresh, updateSolved, updateTheirs;
   // Each figure is the least of three tries, to tell the coach's own time from the machine's
   // other work; every try of a fresh one meets a turn the coach has not solved (it keeps one).
   constexpr int kTries = 3;
@@ -88,6 +89,12 @@ int main() {
           first = std::min(first, timed([&] { game.ReportChances(); }));
           later = std::min(later, timed([&] { game.ReportChances(); }));
         }
+        // The other seat to move after its roll, its turn played out to its end.
+        game.Player1ToMove = false;
+        game.TotalScore = {0, other % kWinningTotal, own};
+        double theirs = 1e12;
+        for (int t = 0; t < kTries; ++t) theirs = std::min(theirs, timed([&] { game.ReportChances(); }));
+        updateTheirs.Add(theirs);
         hintFresh.Add(fresh);
         hintSolved.Add(solved);
         updateFresh.Add(first);
@@ -95,6 +102,8 @@ int main() {
       }
     }
   }
+  std::printf("%s\n", apprentice ? "against the APPRENTICE (the best reply's table)"
+                                 : "against a person or the WIZARD (the WIZARD's table)");
   std::printf("table read when play begins: %.0f us\n", tableRead);
   std::printf(
       "H to advice drawn, turn not yet solved: mean %.0f us, 99%% within %.0f us, slowest %.0f us over %zu\n",
@@ -106,9 +115,19 @@ int main() {
       updateFresh.Mean(), updateFresh.Percentile(990), updateFresh.Worst());
   std::printf("chances update, later in the turn: mean %.0f us, slowest %.0f us\n", updateSolved.Mean(),
               updateSolved.Worst());
+  std::printf("chances update on the other's turn: mean %.0f us, slowest %.0f us\n", updateTheirs.Mean(),
+              updateTheirs.Worst());
   std::printf("goal: advice within 5000 us of the key: %s\n", hintFresh.Worst() <= 5000 ? "MET" : "NOT MET");
-  std::printf("goal: a chances update within 1000 us: %s (first of a turn), %s (later)\n",
-              updateFresh.Worst() <= 1000 ? "MET" : "NOT MET",
-              updateSolved.Worst() <= 1000 ? "MET" : "NOT MET");
+  std::printf(
+      "goal: a chances update within 1000 us: %s (first of a turn), %s (later), %s (other's turn)\n\n",
+      updateFresh.Worst() <= 1000 ? "MET" : "NOT MET", updateSolved.Worst() <= 1000 ? "MET" : "NOT MET",
+      updateTheirs.Worst() <= 1000 ? "MET" : "NOT MET");
+}
+
+}  // namespace
+
+int main() {
+  Measure(false);
+  Measure(true);
   return 0;
 }

@@ -27,7 +27,7 @@ TurnPlace PlaceOf(const TenThouState& state) {
 }
 
 // The chance at the start of the turn, read straight from the table: no solve needed.
-double StartChance(const WizardTable& table, TurnStart start) {
+double WizardStartChance(const WizardTable& table, TurnStart start) {
   const int last = kTotalSteps - 1;
   const int m = std::clamp(start.mover, 0, last);
   if (start.moverBegan) return table.Began(m, std::clamp(start.other, 0, last));
@@ -64,25 +64,50 @@ const char* PaneWord(int pane) {
   }
 }
 
+TenThouCoach::TenThouCoach(const WizardTable* table, const BestReplyTable* reply, int apprenticeSeat)
+    : table_(table), reply_(table != nullptr ? reply : nullptr), apprenticeSeat_(apprenticeSeat) {}
+
+std::unique_ptr<TenThouCoach> TenThouCoach::Against(ComputerLevel level) {
+  const WizardTable* table = BuiltInWizardTable();
+  if (level == ComputerLevel::Apprentice && table != nullptr) {
+    if (const BestReplyTable* reply = BuiltInApprenticeReply())
+      return std::make_unique<TenThouCoach>(table, reply, 2);
+  }
+  return std::make_unique<TenThouCoach>(table);
+}
+
+TenThouCoach& TenThouCoach::Plain() {
+  if (!plain_) plain_ = std::make_unique<TenThouCoach>(table_);
+  return *plain_;
+}
+
 const TurnSolver& TenThouCoach::SolverFor(const TenThouState& state) {
   const TurnStart start = TurnStartOf(state);
   if (!solver_ || !(solvedFor_ == start)) {
-    solver_ = std::make_unique<TurnSolver>(WizardTurnSolver(*table_, start));
+    TurnEndValues ends =
+        reply_ != nullptr ? BestReplyTurnEnds(*reply_, *table_, start) : WizardTurnEnds(*table_, start);
+    const int top = static_cast<int>(ends.bank.size()) - 1;
+    solver_ = std::make_unique<TurnSolver>(std::move(ends), top);
     solvedFor_ = start;
   }
   return *solver_;
 }
 
+double TenThouCoach::StartChance(TurnStart start) const {
+  return reply_ != nullptr ? BestReplyStartChance(*reply_, *table_, start)
+                           : WizardStartChance(*table_, start);
+}
+
 std::vector<CoachOption> TenThouCoach::Options(const TenThouState& state) {
   std::vector<CoachOption> out;
-  if (table_ == nullptr) return out;
+  if (table_ == nullptr || ApprenticeMoves(state)) return out;
   auto add = [&](std::vector<int> panes, TurnMove::Kind finish, double chance) {
     out.push_back({std::move(panes), finish, chance});
   };
   using Kind = TurnMove::Kind;
   // The turn's first roll is read from the table itself, so a turn that only starts costs no solve.
   if (state.FirstRollOfTurn && !FourTwosOnTable(state)) {
-    add({}, Kind::Roll, StartChance(*table_, TurnStartOf(state)));
+    add({}, Kind::Roll, StartChance(TurnStartOf(state)));
     return out;
   }
   const TurnSolver& solver = SolverFor(state);
@@ -140,8 +165,21 @@ CoachAdvice TenThouCoach::Advise(const TenThouState& state) {
 }
 
 double TenThouCoach::MoverChance(const TenThouState& state) {
+  if (table_ != nullptr && ApprenticeMoves(state)) {
+    // The APPRENTICE's turn played out its own way, and the reply's chance after each end of it.
+    const int reply = 3 - apprenticeSeat_;
+    const bool replyBegan = state.Player1First == (reply == 1);
+    const double replyChance =
+        ReplyChanceAfter(*reply_, *table_, ApprenticeTurnRest(state), state.TotalScore[reply] / kPointStep,
+                         state.TotalScore[apprenticeSeat_] / kPointStep, replyBegan);
+    return 1 - replyChance;
+  }
   const std::vector<CoachOption> all = Options(state);
   return all.empty() ? 0.5 : all.front().chance;
+}
+
+double TenThouCoach::JudgedChance(const TenThouState& state) {
+  return ApprenticeMoves(state) ? Plain().MoverChance(state) : MoverChance(state);
 }
 
 CoachChances TenThouCoach::ChancesNow(const TenThouState& state, int turn) {
@@ -156,6 +194,7 @@ CoachChances TenThouCoach::ChancesNow(const TenThouState& state, int turn) {
 }
 
 std::optional<double> TenThouCoach::MadeChance(const TenThouState& state, TurnMove move) {
+  if (ApprenticeMoves(state)) return Plain().MadeChance(state, move);
   if (table_ == nullptr || state.FirstRollOfTurn || FourTwosOnTable(state)) return std::nullopt;
   const TurnPlace at = PlaceOf(state);
   if (move.kind == TurnMove::Kind::Roll) {
@@ -172,8 +211,11 @@ std::optional<double> TenThouCoach::MadeChance(const TenThouState& state, TurnMo
   return std::nullopt;
 }
 
+CoachStrategy::CoachStrategy(const BestReplyTable* reply, int apprenticeSeat)
+    : coach_(std::make_unique<TenThouCoach>(BuiltInWizardTable(), reply, apprenticeSeat)) {}
+
 TurnMove CoachStrategy::NextMove(const TenThouState& state) {
-  const std::vector<CoachOption> options = coach_.Options(state);
+  const std::vector<CoachOption> options = coach_->Options(state);
   if (options.empty()) return TurnMove::Roll();
   const CoachOption& best = options.front();
   if (!best.panes.empty()) return TurnMove::Take(best.panes.front());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/tenthou/tenthou_best_reply.h"
 #include "games/tenthou/tenthou_strategy.h"
 #include "games/tenthou/tenthou_turn_solver.h"
 #include "games/tenthou/tenthou_wizard.h"
@@ -35,10 +36,21 @@ class TenThouCoach {
  public:
   // Without a table (the program's own is missing or damaged) the coach has nothing to say.
   explicit TenThouCoach(const WizardTable* table = BuiltInWizardTable()) : table_(table) {}
+  // The coach against the APPRENTICE in `apprenticeSeat`: the other seat is advised to play the
+  // best reply to it, and the chances are those of that reply against the APPRENTICE's known play.
+  TenThouCoach(const WizardTable* table, const BestReplyTable* reply, int apprenticeSeat);
+  // The coach for a game against the computer at `level` in seat 2, or a person (None): against
+  // the APPRENTICE its best reply when the program has that table, else the WIZARD's own table.
+  static std::unique_ptr<TenThouCoach> Against(ComputerLevel level);
 
   bool HasTable() const { return table_ != nullptr; }
+  // Whether the chances are those of the best reply to the APPRENTICE.
+  bool RepliesToApprentice() const { return reply_ != nullptr; }
   // The chance that the player to move wins the game, from where his turn stands now.
   double MoverChance(const TenThouState& state);
+  // The mover's best chance as the coach judges his decisions: the APPRENTICE's own moves are
+  // judged as the WIZARD would judge them, since it does not play the best reply.
+  double JudgedChance(const TenThouState& state);
   // Both seats' chances now, seat 1 first.
   CoachChances ChancesNow(const TenThouState& state, int turn);
   // Every way the mover can go on from here, best first.
@@ -50,19 +62,33 @@ class TenThouCoach {
 
  private:
   const TurnSolver& SolverFor(const TenThouState& state);
+  double StartChance(TurnStart start) const;
+  bool ApprenticeMoves(const TenThouState& state) const {
+    return reply_ != nullptr && state.Current() == apprenticeSeat_;
+  }
+  // The WIZARD's coach, for judging the APPRENTICE's own moves.
+  TenThouCoach& Plain();
 
   const WizardTable* table_;
+  const BestReplyTable* reply_ = nullptr;
+  int apprenticeSeat_ = 2;
   std::unique_ptr<TurnSolver> solver_;
   TurnStart solvedFor_;
+  std::unique_ptr<TenThouCoach> plain_;
 };
 
 // A seat that plays what the coach advises, one pane or Roll or Pass at a time.
 class CoachStrategy : public TenThouStrategy {
  public:
+  // Against the computer in the other seat at `opponent`, as the coach in a game against it.
+  explicit CoachStrategy(ComputerLevel opponent = ComputerLevel::None)
+      : coach_(TenThouCoach::Against(opponent)) {}
+  // Against the APPRENTICE in `apprenticeSeat`, with its best reply's table.
+  CoachStrategy(const BestReplyTable* reply, int apprenticeSeat);
   TurnMove NextMove(const TenThouState& state) override;
 
  private:
-  TenThouCoach coach_;
+  std::unique_ptr<TenThouCoach> coach_;
 };
 
 // A scoring pane's label as the window writes it: "111", "3 Pairs".

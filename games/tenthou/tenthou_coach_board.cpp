@@ -50,7 +50,10 @@ std::string Percent(double chance, bool tenths = false) {
   if (chance < 1 - 1e-9) units = std::min<long>(units, 100 * scale - 1);
   if (chance > 1e-9) units = std::max<long>(units, 1);
   std::string text = std::to_string(units / scale);
-  if (tenths) text += "." + std::to_string(units % scale);
+  if (tenths) {
+    text += '.';
+    text += std::to_string(units % scale);
+  }
   return text + " %";
 }
 
@@ -74,7 +77,8 @@ void TenThouGame::DrawHint() {
     std::string numbers;
     for (std::size_t j = i; j < order.size(); ++j) {
       if (order[j] != order[i]) continue;
-      numbers += (numbers.empty() ? "" : ",") + std::to_string(j + 1);
+      if (!numbers.empty()) numbers += ',';
+      numbers += std::to_string(j + 1);
     }
     const Point c = SealCentre(order[i]);
     const int textWidth = badgeFont_.TextWidth(numbers);
@@ -109,7 +113,7 @@ void TenThouGame::DrawHint() {
     // Long lists of takes lose their first panes: the seals show the best one's in full.
     while (nameFont_.TextWidth(words) > percentLeft - slate.left - 12 &&
            words.find(", ") != std::string::npos)
-      words = "..." + words.substr(words.find(", ") + 1);
+      words.replace(0, words.find(", ") + 1, "...");
     painter.Text({slate.left + 6, y}, words, nameFont_, ink);
     painter.Text({percentLeft, y}, percent, nameFont_, ink);
   }
@@ -124,10 +128,9 @@ void TenThouGame::EraseHint() {
   DrawPaneFocus(true);
 }
 
-void TenThouGame::DrawChances() {
+void TenThouGame::DrawChances(const CoachChances& chances) {
   EraseChances();
   if (!Coach().HasTable()) return;
-  const CoachChances chances = CurrentChances();
   const std::string text = SeatName(1, true) + "  " + Percent(chances.first) + "          " +
                            SeatName(2, true) + "  " + Percent(chances.second);
   const int x = kSillArea.left + (kSillArea.width - nameFont_.TextWidth(text)) / 2;

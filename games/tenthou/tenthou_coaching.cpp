@@ -39,7 +39,11 @@ std::string DecisionWords(const TenThouState& state, TurnMove move, int turn) {
 
 TenThouCoach& TenThouGame::Coach() {
   // The table is read the first time the coach is asked, never while the screen first draws.
-  if (!coach_) coach_ = std::make_unique<TenThouCoach>();
+  // Its chances are those against the opponent in the second seat, who may change between games.
+  if (!coach_ || coachLevel_ != Level()) {
+    coachLevel_ = Level();
+    coach_ = TenThouCoach::Against(coachLevel_);
+  }
   return *coach_;
 }
 
@@ -60,7 +64,7 @@ bool TenThouGame::CoachKey(char32_t character) {
     if (!PersonToMove()) return true;
     shell_.SetChancesShown(!shell_.ChancesShown());
     if (shell_.ChancesShown()) {
-      DrawChances();
+      DrawChances(CurrentChances());
     } else {
       EraseChances();
     }
@@ -98,10 +102,11 @@ void TenThouGame::ReportChances() {
   if (!Coach().HasTable()) return;
   const CoachChances chances = CurrentChances();
   shell_.CoachChancesNow(chances);
-  if (shell_.ChancesShown()) DrawChances();
+  if (shell_.ChancesShown()) DrawChances(chances);
   // After a roll the mover's best is what his coming roll or pass is judged by.
+  if (FirstRollOfTurn) decisionBest_.reset();
   if (!FirstRollOfTurn && !MustRollAgain && TakeHistory.Empty() && !ScoredSinceRoll[Current()]) {
-    decisionBest_ = Current() == 1 ? chances.first : chances.second;
+    decisionBest_ = Coach().JudgedChance(*this);
   }
 }
 

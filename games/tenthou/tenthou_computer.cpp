@@ -9,7 +9,7 @@ namespace dakto {
 using namespace tenthou;
 
 void TenThouGame::ComputerTurn() {
-  const std::unique_ptr<TenThouStrategy> strategy = MakeStrategy(Level());
+  const std::unique_ptr<TenThouStrategy> strategy = MakeStrategy(Level(), ComputerFaces);
   if (!strategy) return;
   auto ask = [&] { return LegalMove(*this, strategy->NextMove(*this)); };
   const auto think = [&] { Wait(ComputerPauseMs(Delay())); };

@@ -85,6 +85,8 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   // What every change in the options does: a starting player drawn anew and a new game.
   void Restart();
 
+  // Who the computer plays against: a person, unless the arena seats a level in the first seat.
+  tenthou::ComputerLevel ComputerFaces = tenthou::ComputerLevel::None;
   // The computer's whole turn in the second seat, at the level the preferences name.
   void ComputerTurn();
   tenthou::ComputerLevel Level() const;
@@ -182,7 +184,7 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   tenthou::TenThouCoach& Coach();
   void DrawHint();
   void EraseHint();
-  void DrawChances();
+  void DrawChances(const CoachChances& chances);
   void EraseChances();
   void RestoreBoard(Rect area);
 
@@ -193,6 +195,7 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   Font nameFont_;
   Font badgeFont_;
   std::unique_ptr<tenthou::TenThouCoach> coach_;
+  tenthou::ComputerLevel coachLevel_ = tenthou::ComputerLevel::None;
   // The best chance the mover had when his dice last landed: each roll or pass is judged by it.
   std::optional<double> decisionBest_;
   // Copies of the board under everything drawn over it.

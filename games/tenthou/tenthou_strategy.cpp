@@ -20,7 +20,7 @@ int FirstAvailablePane(const TenThouState& state) {
 
 }  // namespace
 
-std::unique_ptr<TenThouStrategy> MakeStrategy(ComputerLevel level) {
+std::unique_ptr<TenThouStrategy> MakeStrategy(ComputerLevel level, ComputerLevel opponent) {
   switch (level) {
     case ComputerLevel::None:
       return nullptr;
@@ -29,7 +29,7 @@ std::unique_ptr<TenThouStrategy> MakeStrategy(ComputerLevel level) {
     case ComputerLevel::Mage:
       return std::make_unique<MageStrategy>();
     case ComputerLevel::Wizard:
-      return std::make_unique<WizardStrategy>();
+      return std::make_unique<WizardStrategy>(opponent);
   }
   return nullptr;
 }

@@ -33,8 +33,9 @@ class TenThouStrategy {
 
 enum class ComputerLevel { None, Apprentice, Mage, Wizard };
 
-// The one place where a level gets its way of playing.
-std::unique_ptr<TenThouStrategy> MakeStrategy(ComputerLevel level);
+// The one place where a level gets its way of playing, against a person or a level.
+std::unique_ptr<TenThouStrategy> MakeStrategy(ComputerLevel level,
+                                              ComputerLevel opponent = ComputerLevel::None);
 
 // The APPRENTICE sets aside everything that scores, highest-ranked pane first, and rolls on
 // while its turn is under 200 points, after a straight or three pairs, and after the first

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "games/tenthou/tenthou_best_reply.h"
 #include "games/tenthou/tenthou_mage.h"
 #include "platform/resources.h"
 
@@ -124,6 +125,10 @@ TurnStart TurnStartOf(const TenThouState& state) {
           (mover == 1) == state.Player1First};
 }
 
+WizardStrategy::WizardStrategy(ComputerLevel opponent) {
+  if (opponent == ComputerLevel::Apprentice) reply_ = BuiltInApprenticeReply();
+}
+
 TurnMove WizardStrategy::NextMove(const TenThouState& state) {
   const WizardTable* table = BuiltInWizardTable();
   if (table == nullptr) {
@@ -132,7 +137,13 @@ TurnMove WizardStrategy::NextMove(const TenThouState& state) {
   }
   const TurnStart start = TurnStartOf(state);
   if (!solver_ || !(solvedFor_ == start)) {
-    solver_ = std::make_unique<TurnSolver>(WizardTurnSolver(*table, start));
+    if (reply_ != nullptr) {
+      TurnEndValues ends = BestReplyTurnEnds(*reply_, *table, start);
+      const int top = static_cast<int>(ends.bank.size()) - 1;
+      solver_ = std::make_unique<TurnSolver>(std::move(ends), top);
+    } else {
+      solver_ = std::make_unique<TurnSolver>(WizardTurnSolver(*table, start));
+    }
     solvedFor_ = start;
   }
   return solver_->BestMove(state);

@@ -68,8 +68,13 @@ const WizardTable* BuiltInWizardTable();
 // The turn start of the player to move in the game's state.
 TurnStart TurnStartOf(const TenThouState& state);
 
+struct BestReplyTable;
+
 class WizardStrategy : public TenThouStrategy {
  public:
+  // Against the APPRENTICE it plays the best reply to its known turns, when the program has that
+  // table; against anyone else, to win against a player who also plays to win.
+  explicit WizardStrategy(ComputerLevel opponent = ComputerLevel::None);
   TurnMove NextMove(const TenThouState& state) override;
 
  private:
@@ -79,6 +84,7 @@ class WizardStrategy : public TenThouStrategy {
   TurnStart solvedFor_;
   // Without its table it still plays, as the MAGE does.
   std::unique_ptr<TenThouStrategy> fallback_;
+  const BestReplyTable* reply_ = nullptr;
 };
 
 }  // namespace dakto::tenthou

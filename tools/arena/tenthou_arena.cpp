@@ -89,8 +89,9 @@ class TenThouArena {
     shell_.prefs = prefs;
     game_ = std::make_unique<TenThouGame>(shell_);
     game_->CoachSpeaks = false;
+    game_->ComputerFaces = options.p1 == Level::Coach ? ComputerLevel::None : GameLevel(options.p1);
     if (options.p1 == Level::Coach) {
-      firstSeat_ = std::make_unique<CoachStrategy>();
+      firstSeat_ = std::make_unique<CoachStrategy>(GameLevel(options.p2));
     } else {
       firstSeat_ = MakeStrategy(GameLevel(options.p1));
     }
@@ -209,21 +210,24 @@ class TenThouArena {
 };
 
 // The chance the coach shows p1 before the first roll of a game that `began` (1 or 2) begins,
-// a tie counting half.
-double CoachStartChance(int began) {
-  const WizardTable* table = BuiltInWizardTable();
-  if (table == nullptr) return 0;
-  return began == 1 ? table->Began(0, 0) : 1 - table->Began(0, 0);
+// against the level in the second seat, a tie counting half.
+double CoachStartChance(ComputerLevel opponent, int began) {
+  const std::unique_ptr<TenThouCoach> coach = TenThouCoach::Against(opponent);
+  if (!coach->HasTable()) return 0;
+  TenThouState start;
+  start.Player1First = began == 1;
+  start.Player1ToMove = began == 1;
+  return coach->ChancesNow(start, 1).first;
 }
 
 // p1's score per game (a tie counting half) in the games that `began` began, beside the chance
 // the coach showed at their start.
-void ReportAgainstCoach(std::ostream& out, const Tally& tally, int began) {
+void ReportAgainstCoach(std::ostream& out, const Tally& tally, ComputerLevel opponent, int began) {
   const std::uint64_t games = began == 1 ? tally.p1First : tally.games - tally.p1First;
   const double wins = static_cast<double>(tally.p1WinsBy[began]);
   const double ties = static_cast<double>(tally.tiesBy[began]);
   char chance[32];
-  std::snprintf(chance, sizeof chance, "%.4f", CoachStartChance(began));
+  std::snprintf(chance, sizeof chance, "%.4f", CoachStartChance(opponent, began));
   out << "when p" << began << " began (" << WithCommas(games) << " games): p1 scores "
       << MeanWithInterval(wins + 0.5 * ties, wins + 0.25 * ties, games) << " a game; the coach showed p1 "
       << chance << " at the start\n";
@@ -239,8 +243,8 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
   for (int seat = 1; seat <= 2; ++seat)
     out << names[seat] << " wins " << PercentWithInterval(tally.seat[seat].wins, tally.games) << "\n";
   out << "ties " << PercentWithInterval(tally.ties, tally.games) << "\n";
-  if (BuiltInWizardTable() != nullptr) {
-    for (int began = 1; began <= 2; ++began) ReportAgainstCoach(out, tally, began);
+  if (options.p1 == Level::Coach && BuiltInWizardTable() != nullptr) {
+    for (int began = 1; began <= 2; ++began) ReportAgainstCoach(out, tally, GameLevel(options.p2), began);
   }
   // A tie counts half, as the players see a game: a game scores 1, 1/2 or 0 for p1.
   const double score = static_cast<double>(tally.seat[1].wins) + 0.5 * static_cast<double>(tally.ties);
@@ -302,8 +306,8 @@ int RunTenThouArena(const ArenaOptions& options) {
            PerTurn(static_cast<double>(tally.seat[1].disasters), tally.seat[1].turns));
   json.Add("p2_disasters_per_turn",
            PerTurn(static_cast<double>(tally.seat[2].disasters), tally.seat[2].turns));
-  json.Add("p1_coach_start_chance_p1_first", CoachStartChance(1));
-  json.Add("p1_coach_start_chance_p2_first", CoachStartChance(2));
+  json.Add("p1_coach_start_chance_p1_first", CoachStartChance(GameLevel(options.p2), 1));
+  json.Add("p1_coach_start_chance_p2_first", CoachStartChance(GameLevel(options.p2), 2));
   json.Add("seconds", arena.Seconds());
   std::cout << json.Text() << "\n";
   return 0;
