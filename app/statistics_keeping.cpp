@@ -86,7 +86,9 @@ void TDaktoWindow::ShowStatistics() {
   CoachGame page = FirstPage(ActiveScreen, Record, NameText(Prefs.Player1Name));
   std::string player = NameText(Prefs.Player1Name);
   while (true) {
-    StatisticsView view(Record, page, player);
+    // The players seated at the page's game come first.
+    StatisticsView view(Record, page, SeatsFor(Prefs, page));
+    view.ShowPlayer(player);
     RunModalLoop(platform_, view, "the statistics");
     if (view.Result() != StatisticsView::Outcome::ClearPlayer) return;
     page = view.Page();
