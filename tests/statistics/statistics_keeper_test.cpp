@@ -206,9 +206,16 @@ const Case kCases[] = {
                           k.Tick());
        };
        news(1, 0.5, 0.5);
+       k.keeper.Turn({.game = CoachGame::ShutTheBox, .seat = 1, .points = 9}, kVsComputer, k.Tick());
+       news(9, 0.1, 0.9);
        k.keeper.Finished({CoachGame::ShutTheBox, 100, 80, 2}, kVsComputer, k.Tick());
+       news(9, 0.0, 1.0);  // the end's own news, after the result
+       // The next game: its first news comes before its first report and begins nothing.
        news(1, 0.5, 0.5);
        news(1, 0.6, 0.4);
+       EXPECT_EQ(k.Of("ANN", CoachGame::ShutTheBox, "COMPUTER").started, 1);
+       EXPECT_EQ(k.record.lastGames[0].chances.back().second, 1.0);
+       k.keeper.Turn({.game = CoachGame::ShutTheBox, .seat = 1, .points = 9}, kVsComputer, k.Tick());
        news(2, 0.7, 0.3);
        news(3, 2.0, -1.0);  // out of range: kept within 0..1
      },
