@@ -56,12 +56,17 @@ void TDaktoWindow::LoadPreferences() {
 
 void TDaktoWindow::WritePreferences() {
   // The chooser may have moved the working directory; the file belongs where the program started.
-  const std::string path =
-      StartupDirectory.empty() ? kPreferencesFile : StartupDirectory + "/" + kPreferencesFile;
-  WritePreferencesFile(path, Prefs);
+  WritePreferencesFile(PlayFolderFile(kPreferencesFile), Prefs);
 }
 
 void TDaktoWindow::HandleMessage(const Message& message) {
+  // A game is kept only between handlers, where its state is whole.
+  ++handling_;
+  Dispatch(message);
+  --handling_;
+}
+
+void TDaktoWindow::Dispatch(const Message& message) {
   switch (message.kind) {
     case Message::Kind::LeftDown:
       EvLButtonDown(message.point);
@@ -277,6 +282,7 @@ void TDaktoWindow::EvMusicNotify(std::uint32_t /*code*/) {
 
 bool TDaktoWindow::CanClose() {
   WritePreferences();
+  KeepGameInProgress();
   keeper_.Left(platform_.Ticks());
   SaveStatistics();
   Game.reset();
@@ -298,11 +304,25 @@ void TDaktoWindow::NextTip() {
   front_->DrawFocus(platform_, PlayOrigin, FrontFocus);
 }
 
+void TDaktoWindow::UseCoachSettings(std::string path) {
+  coachSettingsFile_ = std::move(path);
+  coachSettings_ = ReadCoachSettings(coachSettingsFile_);
+}
+
+void TDaktoWindow::SetChancesShown(bool shown) {
+  if (coachSettings_.chancesShown == shown) return;
+  coachSettings_.chancesShown = shown;
+  // A folder that cannot be written keeps the choice for this run; nothing else depends on it.
+  if (!coachSettingsFile_.empty()) WriteCoachSettings(coachSettingsFile_, coachSettings_);
+}
+
 int TDaktoApp::Run() {
   TDaktoWindow window(platform_);
+  window.UseCoachSettings(coachSettingsFile_);
   // A lost display ends the process from inside Xlib: the preferences are written first.
   platform_.SetSaveBeforeExit([&window] {
     window.WritePreferences();
+    window.KeepGameInProgress();
     window.SaveStatistics();
   });
   platform_.ShowWindow();

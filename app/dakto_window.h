@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/background_music.h"
+#include "app/coach_settings.h"
 #include "app/front_geometry.h"
 #include "app/front_screen.h"
 #include "platform/message_loop.h"
@@ -91,6 +94,16 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   bool SideControlClick(Point point) override;
   void EndGame() override;
   void SavePreferences() override { WritePreferences(); }
+  // The coach's choices live in their own file (coach.conf), read here and written at each
+  // change; without a file they last for this run only.
+  void UseCoachSettings(std::string path);
+  bool ChancesShown() const override { return coachSettings_.chancesShown; }
+  void SetChancesShown(bool shown) override;
+  // The game on the screen, when it is in progress, goes to games.json to be continued when it is
+  // picked again (kept_game.cpp).
+  void KeepGameInProgress();
+  // A file beside dakto.prf, where the program started.
+  std::string PlayFolderFile(std::string_view name) const;
   void RunTopScoresDialog();
 
   // The players' record (statistics_keeping.cpp): kept from the games' reports, written after
@@ -130,6 +143,9 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void EvArrow(Arrow arrow);
   // Game screens (game_screens.cpp).
   void CreateGame(ScreenKind screen, int palettePicture);
+  // Takes the kept game of this screen out of games.json and gives it to the new game; true when
+  // the game goes on from it.
+  bool ResumeKeptGame(ScreenKind screen);
   void SideControlRelease(Point point);
   // What a side control does, clicked or by its key; a key holds no mouse capture.
   enum class SideAction { Quit, Faster, Slower, Music, MusicFile, Sound, Help };
@@ -137,10 +153,13 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void GameKey(char32_t character);
   void ChangeDelay(int step);
 
+  void Dispatch(const Message& message);
   void LoadStatistics();
   std::string StatisticsPath() const;
 
   Platform& platform_;
+  // How many of the window's handlers are running (a modal's loop runs one inside another).
+  int handling_ = 0;
   StatisticsKeeper keeper_{Record};
   // False when statistics.json is there but could not be read: it is never written over.
   bool statisticsWritable_ = true;
@@ -152,16 +171,20 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   std::unique_ptr<GameScreen> endedGame_;
   std::unique_ptr<FrontScreen> front_;
   std::unique_ptr<BackgroundMusic> music_;
+  std::string coachSettingsFile_;
+  CoachSettings coachSettings_;
 };
 
 // The application: builds the main window, shows it maximised and runs the message loop.
 class TDaktoApp {
  public:
-  explicit TDaktoApp(Platform& platform) : platform_(platform) {}
+  explicit TDaktoApp(Platform& platform, std::string coachSettingsFile = {})
+      : platform_(platform), coachSettingsFile_(std::move(coachSettingsFile)) {}
   int Run();
 
  private:
   Platform& platform_;
+  std::string coachSettingsFile_;
 };
 
 }  // namespace dakto

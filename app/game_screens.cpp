@@ -30,7 +30,9 @@ void TDaktoWindow::CreateGame(ScreenKind screen, int palettePicture) {
       return;  // not a game this program has
   }
   ActiveScreen = screen;
+  const bool resumed = ResumeKeptGame(screen);
   Game->Paint();
+  if (resumed) Game->Resumed();
 }
 
 void TDaktoWindow::EndGame() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app_id.h"
+#include "app/coach_settings.h"
 #include "app/command_line.h"
 #include "app/dakto_window.h"
 #include "app/play_folder.h"
@@ -41,5 +42,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Dakto cannot open its window: %s\n", platform.Error());
     return 1;
   }
-  return dakto::TDaktoApp(platform).Run();
+  return dakto::TDaktoApp(platform, dakto::CoachSettingsPath()).Run();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/geometry.h"
 
@@ -62,6 +63,17 @@ class GameScreen {
   virtual bool DiscardsMouseOnRelease() const { return true; }
   // Steps the game takes before the quit control ends it (Poker Dice settles its scores).
   virtual void BeforeQuit() {}
+
+  // A game left in progress when the window closes is kept and goes on when it is picked again.
+  // Fills `state` with everything the game needs to go on exactly where it is; false when there
+  // is nothing to keep (the game has ended, or this game keeps nothing).
+  virtual bool KeepState(nlohmann::json& /*state*/) const { return false; }
+  // Before the first paint: takes a kept state back instead of starting afresh, so that the
+  // paint draws the game as it was and nothing is drawn anew. False, with the game untouched,
+  // for a state it cannot go on from (damaged, or no longer what the preferences say).
+  virtual bool ResumeFrom(const nlohmann::json& /*state*/) { return false; }
+  // After that first paint: the game goes on (a computer's turn carries on where it stopped).
+  virtual void Resumed() {}
 };
 
 }  // namespace dakto

@@ -45,7 +45,7 @@ std::string PreferencesSaveTarget(const std::string& path) {
 
 bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block) {
   const PreferencesBytes bytes = EncodePreferences(block);
-  return WriteFileSafely(path, bytes);
+  return WriteFileSafely(path, bytes, /*wholeFile=*/false);
 }
 
 }  // namespace dakto

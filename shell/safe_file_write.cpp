@@ -35,12 +35,13 @@ bool KeepOwner(int fd, const struct stat& existing) {
   return ::fstat(fd, &made) == 0 && made.st_uid == existing.st_uid && made.st_gid == existing.st_gid;
 }
 
-// The bytes over the first bytes of the file itself; what follows them is left alone.
-bool WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
+// The bytes over the first bytes of the file itself; a whole file loses what followed them.
+bool WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes, bool wholeFile) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat status {};
   bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(fd, bytes);
+  if (ok && wholeFile) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   return ok;
@@ -60,7 +61,7 @@ void SetWriteFailureHook(WriteFailureHook hook) {
   writeFailureHook = hook;
 }
 
-bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, bool wholeFile) {
   const std::string target = TrustedWriteTarget(path);
   if (target.empty()) return false;
   struct stat existing {};
@@ -78,13 +79,13 @@ bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> byte
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
   // A folder the player may not add files to (or a name taken by someone else's file in a shared
   // folder) still lets a file the player may write be written where it stands.
-  if (fd < 0) return exists && WriteInPlace(target, bytes);
+  if (fd < 0) return exists && WriteInPlace(target, bytes, wholeFile);
   // The new file takes the old one's permissions and owner. A file of another user's that we may
   // write but not give away is written in place instead, so it stays theirs.
   if (exists && (::fchmod(fd, existing.st_mode & 07777) != 0 || !KeepOwner(fd, existing))) {
     ::close(fd);
     ::unlink(temporary.c_str());
-    return WriteInPlace(target, bytes);
+    return WriteInPlace(target, bytes, wholeFile);
   }
   bool ok = WriteAll(fd, bytes);
   ok = ::fsync(fd) == 0 && ok;

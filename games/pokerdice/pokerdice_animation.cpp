@@ -9,6 +9,8 @@ namespace dakto {
 using namespace pokerdice;
 
 void PokerDiceGame::AnimateDice(DiceMask mask, Mode mode, bool reroll, bool force) {
+  // Any move of the dice takes the advice away: it was for the dice as they lay.
+  HideHint();
   HandOver = false;
   if (ClearRowsPending) {
     ClearRowsPending = false;

@@ -70,7 +70,22 @@ PokerDiceGame::PokerDiceGame(GameShell& shell)
   LoadMedia();
 }
 
-PokerDiceGame::~PokerDiceGame() = default;
+PokerDiceGame::~PokerDiceGame() {
+  StopCoachLoader();
+}
+
+void PokerDiceGame::StopCoachLoader() {
+  coachStop_ = true;
+  if (coachLoader_.joinable()) coachLoader_.join();
+  coachStop_ = false;
+}
+
+void PokerDiceGame::PrepareCoachInBackground() {
+  StopCoachLoader();
+  coachLoader_ = std::thread([this, wild = Prefs().AcesWild != 0, rolls = NumberOfRolls()] {
+    PrepareCoach(wild, rolls, &coachStop_);
+  });
+}
 
 Platform& PokerDiceGame::GetPlatform() const {
   return shell_.GetPlatform();
@@ -166,12 +181,15 @@ void PokerDiceGame::StartNewHand() {
 void PokerDiceGame::RestartHand() {
   ChooseFirstPlayer();
   StartNewHand();
+  // The options may have changed the aces or the rolls.
+  PrepareCoachInBackground();
 }
 
 void PokerDiceGame::StartPlay() {
   OptionsShown = false;
   HandComplete = false;
   ClearPanel();
+  ReportChances();
   if (!FirstPlayerToPlay && SecondIsComputer()) PlayComputerTurn();
 }
 
@@ -182,6 +200,7 @@ void PokerDiceGame::RollOrPlay() {
   }
   OptionsShown = false;
   ClearPanel();
+  ReportChances();
   if (!FirstPlayerToPlay && SecondIsComputer()) {
     PlayComputerTurn();
   } else {
@@ -197,6 +216,7 @@ void PokerDiceGame::SpaceKey() {
   OptionsShown = false;
   HandComplete = false;
   ClearPanel();
+  ReportChances();
   if (FirstPlayerToPlay) {
     RollDice();
   } else if (SecondIsComputer()) {
@@ -215,10 +235,13 @@ void PokerDiceGame::ChooseResetPlayers() {
 void PokerDiceGame::RollDice() {
   const int onTable = static_cast<int>(std::count(OnTable.begin() + 1, OnTable.end(), true));
   if (RollsMade < NumberOfRolls() && onTable < kDiceCount) {
+    if (RollsMade >= 1) JudgeDecision(ToRoll);
     (FirstPlayerToPlay ? FirstPlayerRolled : SecondPlayerRolled) = true;
     AnimateDice(ToRoll, Mode::BringIn, true, false);
     ++RollsMade;
     DrawRollsLeft();
+    DrawHandNames();
+    ReportChances();
   }
   if (FirstPlayerToPlay && RollsMade >= NumberOfRolls()) {
     Wait(20 * Delay());
@@ -255,6 +278,8 @@ void PokerDiceGame::UndoDiscards() {
 void PokerDiceGame::EndTurn() {
   HandOver = false;
   if (RollsMade < 1) return;
+  HideHint();
+  if (RollsMade < NumberOfRolls()) JudgeDecision({});
   RollsMade = 0;
   DrawRollsLeft();
   (FirstPlayerToPlay ? FirstPlayerDone : SecondPlayerDone) = true;
@@ -273,6 +298,8 @@ void PokerDiceGame::EndTurn() {
     AnimateDice(OnTable, Mode::TakeAway, false, true);
   }
   if (settle) {
+    ReportSettledHand(CompareHands(Hand1, Hand2));
+    ++HandNumber;
     ClearRowsPending = true;
     Showdown();
   } else {
@@ -281,6 +308,10 @@ void PokerDiceGame::EndTurn() {
   ToRoll.fill(true);
   OnTable.fill(false);
   RunTurnMarker();
+  if (!settle) {
+    DrawHandNames();
+    ReportChances();
+  }
   if (!FirstPlayerToPlay && !OptionsShown && SecondIsComputer()) PlayComputerTurn();
 }
 

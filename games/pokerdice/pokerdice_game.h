@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "games/pokerdice/pokerdice_coach.h"
 #include "games/pokerdice/pokerdice_geometry.h"
 #include "games/pokerdice/pokerdice_hand.h"
 #include "games/pokerdice/pokerdice_strategy.h"
@@ -45,6 +49,10 @@ class PokerDiceGame : public GameScreen {
   void ShowTopScores() override;
   bool DiscardsMouseOnRelease() const override { return false; }
   void BeforeQuit() override;
+  // A game left in progress when the window closed (pokerdice_kept.cpp).
+  bool KeepState(nlohmann::json& state) const override;
+  bool ResumeFrom(const nlohmann::json& state) override;
+  void Resumed() override;
 
   // The hand flow (pokerdice_game.cpp).
   void StartPlay();
@@ -70,6 +78,17 @@ class PokerDiceGame : public GameScreen {
   void OpenOptions();
   // The computer's whole turn in the second seat (pokerdice_computer.cpp).
   void PlayComputerTurn();
+  // The computer's turn from where it stands. When the window closes it stops before its next
+  // roll or choice, to go on from there when taken up again.
+  void ComputerPlays();
+
+  // The coach (pokerdice_coach_view.cpp): the hand as the coach sees it; whether a person is to
+  // choose after a roll, which the advice is for; whether the advice is on the table.
+  pokerdice::CoachView CoachViewNow() const;
+  bool PersonToMove() const;
+  bool HintShown() const { return hintShown_; }
+  // The hand now played, counted from 1 since the game began.
+  int HandNumber = 1;
 
   // The abacus (pokerdice_abacus.cpp): a click on bead place `place` of rod `rod`, or on the
   // upper (`up`) or lower half of a rod's digit.
@@ -130,6 +149,14 @@ class PokerDiceGame : public GameScreen {
  private:
   enum SoundSlot : std::size_t { kMagic, kClick, kLoseAll, kCheering };
 
+  // What a kept game must find in the preferences to go on: names, opponent, options, coins.
+  nlohmann::json Agreement() const;
+  bool Closing() const;
+  // The game was taken up again: its first paint draws it as it was left.
+  bool resumed_ = false;
+  // The computer's turn was stopped by the window closing, to go on when taken up again.
+  bool computerStopped_ = false;
+
   GameShell& shell_;
   PreferencesBlock& Prefs() const { return shell_.Preferences(); }
   Platform& GetPlatform() const;
@@ -160,6 +187,27 @@ class PokerDiceGame : public GameScreen {
   static int DieAt(Point point);
   void ToggleAcesWild();
   bool paintingNow_ = false;
+
+  // The coach at the table.
+  bool CoachKey(char32_t character);
+  void ShowHint();
+  void HideHint();
+  void EraseMarble(Rect area);
+  void WriteLines(Rect area, const std::vector<std::string>& lines);
+  void DrawChances(const pokerdice::HandChances& chances);
+  void DrawHandNames();
+  void DrawCoachOverlay();
+  void ReportChances();
+  void ReportSettledHand(pokerdice::HandResult result);
+  void JudgeDecision(const std::array<bool, 6>& discard);
+  // The coach's tables for the hand's setting are made on a thread of their own, so that no
+  // frame waits for them; the first question to the coach waits for them if it must.
+  void PrepareCoachInBackground();
+  void StopCoachLoader();
+  bool hintShown_ = false;
+  std::array<bool, 6> hintMarks_{};
+  std::atomic<bool> coachStop_{false};
+  std::thread coachLoader_;
   // Between hands, before either player has begun: the abacus takes clicks and arrows.
   bool BetMayBeSet() const { return OptionsShown && !FirstPlayerDone && !SecondPlayerDone; }
   void ShowBetFocus();

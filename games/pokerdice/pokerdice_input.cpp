@@ -126,6 +126,7 @@ bool PokerDiceGame::Key(char32_t character) {
 }
 
 bool PokerDiceGame::GameKey(char32_t character) {
+  if (CoachKey(character)) return true;
   if (character >= U'1' && character <= U'5') {
     // The dice lie scattered on the cloth; the digits count them from the top down.
     static constexpr std::array<int, 6> kDieFromTheTop = {0, 1, 2, 3, 5, 4};

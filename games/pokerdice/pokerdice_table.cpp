@@ -130,6 +130,9 @@ void PokerDiceGame::DrawTiles() {
 
 void PokerDiceGame::Paint() {
   betFocus_.Forget();
+  // A screen drawn anew shows no advice until it is asked for again.
+  hintShown_ = false;
+  hintMarks_ = {};
   const PreferencesBlock& prefs = Prefs();
   paintingNow_ = true;
   DrawTiles();
@@ -155,10 +158,15 @@ void PokerDiceGame::Paint() {
   DrawBetDigits();
   paintingNow_ = false;
 
-  if (FirstPaint) {
+  if (FirstPaint && resumed_) {
+    // A game taken up again: the panel as it was left, result or announcement.
+    FirstPaint = false;
+    if (OptionsShown) DrawPanel();
+  } else if (FirstPaint) {
     ChooseFirstPlayer();
     StartNewHand();
     FirstPaint = false;
+    PrepareCoachInBackground();
   } else {
     // Between hands a repaint names the player who begins the next one.
     if (HandOver) {
@@ -169,6 +177,8 @@ void PokerDiceGame::Paint() {
     if (OptionsShown) {
       FillAnnouncement();
       DrawPanel();
+    } else {
+      DrawCoachOverlay();
     }
   }
   ShowBetFocus();

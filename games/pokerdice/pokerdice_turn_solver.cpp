@@ -167,14 +167,31 @@ SetValues ValuesAgainst(std::int64_t keyToBeat, bool acesWild) {
   return values;
 }
 
-TurnSolver::TurnSolver(const SetValues& endValues) : levels_{endValues} {}
+int KeepNumber(const FaceCounts& counts) {
+  return GetTables().keepOfCode[static_cast<std::size_t>(Code(counts))];
+}
 
-double TurnSolver::KeepValue(int keep, const SetValues& level) {
+const FaceCounts& KeepCounts(int keep) {
+  return GetTables().keeps[static_cast<std::size_t>(keep)];
+}
+
+const std::vector<int>& KeepsWithin(int set) {
+  return GetTables().partKeeps[static_cast<std::size_t>(set)];
+}
+
+double KeepAverage(int keep, const SetValues& values) {
   double value = 0;
   for (const auto& [set, chance] : GetTables().outcomes[static_cast<std::size_t>(keep)]) {
-    value += chance * level[static_cast<std::size_t>(set)];
+    value += chance * values[static_cast<std::size_t>(set)];
   }
   return value;
+}
+
+TurnSolver::TurnSolver(const SetValues& endValues)
+    : levels_{endValues}, worstEnd_(*std::min_element(endValues.begin(), endValues.end())) {}
+
+double TurnSolver::KeepValue(int keep, const SetValues& level) {
+  return KeepAverage(keep, level);
 }
 
 const SetValues& TurnSolver::Level(int rollsLeft) {
@@ -193,6 +210,7 @@ const SetValues& TurnSolver::Level(int rollsLeft) {
             std::max(level[static_cast<std::size_t>(s)], keepValue[static_cast<std::size_t>(k)]);
       }
     }
+    keepValues_.push_back(std::move(keepValue));
     levels_.push_back(level);
   }
   return levels_[static_cast<std::size_t>(rollsLeft)];
@@ -202,26 +220,38 @@ double TurnSolver::Value(int set, int rollsLeft) {
   return Level(std::max(rollsLeft, 0))[static_cast<std::size_t>(set)];
 }
 
-TurnChoice TurnSolver::Best(int set, int rollsLeft) {
-  TurnChoice choice;
-  choice.value = levels_.front()[static_cast<std::size_t>(set)];
-  if (rollsLeft < 1) return choice;
-  const SetValues& after = Level(rollsLeft - 1);
-  const Tables& t = GetTables();
+int TurnSolver::BestKeep(int set, int rollsLeft) {
+  if (rollsLeft < 1) return -1;
+  Level(rollsLeft);
+  const std::vector<double>& keepValue = keepValues_[static_cast<std::size_t>(rollsLeft - 1)];
+  const SetValues& ends = levels_.front();
   // Standing wins a tie with a roll: why roll for no gain. But on the worst end there is (a sure
   // loss) a roll costs nothing and may yet help, so then a roll wins the tie. Among keeps worth
   // the same, the first found (the most dice of the best faces) is taken.
-  const double worst = *std::min_element(levels_.front().begin(), levels_.front().end());
-  const bool standingIsWorst = choice.value <= worst + kSameValue;
-  for (int k : t.partKeeps[static_cast<std::size_t>(set)]) {
-    const double value = KeepValue(k, after);
-    const bool better = value > choice.value + kSameValue;
-    if (better || (choice.stand && standingIsWorst && value >= choice.value - kSameValue)) {
-      choice.stand = false;
-      choice.keep = t.keeps[static_cast<std::size_t>(k)];
-      choice.value = value;
+  double best = ends[static_cast<std::size_t>(set)];
+  const bool standingIsWorst = best <= worstEnd_ + kSameValue;
+  int bestKeep = -1;
+  for (int k : GetTables().partKeeps[static_cast<std::size_t>(set)]) {
+    const double value = keepValue[static_cast<std::size_t>(k)];
+    const bool better = value > best + kSameValue;
+    if (better || (bestKeep < 0 && standingIsWorst && value >= best - kSameValue)) {
+      bestKeep = k;
+      best = value;
     }
   }
+  return bestKeep;
+}
+
+TurnChoice TurnSolver::Best(int set, int rollsLeft) {
+  TurnChoice choice;
+  const int keep = BestKeep(set, rollsLeft);
+  if (keep < 0) {
+    choice.value = levels_.front()[static_cast<std::size_t>(set)];
+    return choice;
+  }
+  choice.stand = false;
+  choice.keep = KeepCounts(keep);
+  choice.value = keepValues_[static_cast<std::size_t>(rollsLeft - 1)][static_cast<std::size_t>(keep)];
   return choice;
 }
 

@@ -5,6 +5,7 @@
 // for the others make the next set. Given what each way of ending the turn is worth, the best
 // choice after every roll is found by working back from the last roll, exactly, with no sampling.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,15 @@ struct TurnChoice {
   double value = 0;  // the expected worth of the turn's end after this choice
 };
 
+// The keeps: every set of zero to five dice a player can hold while rolling the others, by
+// number. A keep of five dice is a whole hand, kept by standing.
+int KeepNumber(const FaceCounts& counts);
+const FaceCounts& KeepCounts(int keep);
+// The keeps of two to four dice inside the set of five `set`: the choices after a roll.
+const std::vector<int>& KeepsWithin(int set);
+// The expected value of `values` over the sets that keeping `keep` and rolling the rest gives.
+double KeepAverage(int keep, const SetValues& values);
+
 class TurnSolver {
  public:
   // `endValues`: what the turn is worth when it ends holding each set.
@@ -54,6 +64,10 @@ class TurnSolver {
   // The expected end worth of holding `set` with `rollsLeft` rolls still allowed, playing best.
   double Value(int set, int rollsLeft);
   TurnChoice Best(int set, int rollsLeft);
+  // The keep number of Best's choice, or -1 for standing.
+  int BestKeep(int set, int rollsLeft);
+  // The expected end worth of every set with `rollsLeft` rolls still allowed, playing best.
+  const SetValues& Values(int rollsLeft) { return Level(std::max(rollsLeft, 0)); }
   // The expected end worth of a whole turn of `rolls` rolls, before its first roll.
   double TurnValue(int rolls);
 
@@ -64,6 +78,9 @@ class TurnSolver {
   static double KeepValue(int keep, const SetValues& level);
 
   std::vector<SetValues> levels_;  // by rolls left
+  double worstEnd_ = 0;            // the least any end is worth
+  // By rolls left after the choice: the worth of keeping each keep of two to four dice.
+  std::vector<std::vector<double>> keepValues_;
 };
 
 // Turns the choice into dice to throw again: every die beyond the kept faces, by place order.

@@ -23,8 +23,17 @@ enum Area : int {
   kAreaSingleFlight1,
   kAreaSingleFlight2,
   kAreaSingleLanded,
+  kAreaHint,
+  kAreaChances,
+  kAreaOneDie,
   kAreaCount
 };
+
+// The coach's notes: its advice on the felt above the landed dice, the chances on the wood below
+// the controls, and the frame it draws around the one-die control.
+inline constexpr Rect kHintRect = {424, 186, 181, 52};
+inline constexpr Rect kChancesRect = {46, 392, 354, 21};
+inline constexpr Rect kOneDieMarkRect = {312, 358, 32, 30};
 
 constexpr Rect AreaRect(int area) {
   switch (area) {
@@ -58,6 +67,12 @@ constexpr Rect AreaRect(int area) {
       return kSingleFlight2.rect;
     case kAreaSingleLanded:
       return kSingleLanded.rect;
+    case kAreaHint:
+      return kHintRect;
+    case kAreaChances:
+      return kChancesRect;
+    case kAreaOneDie:
+      return kOneDieMarkRect;
     default:
       return BoxRect(area);
   }

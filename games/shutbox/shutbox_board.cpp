@@ -40,7 +40,10 @@ const char* const kAreaNames[kAreaCount] = {"",
                                             "single-rest",
                                             "single-flight1",
                                             "single-flight2",
-                                            "single-landed"};
+                                            "single-landed",
+                                            "hint",
+                                            "chances",
+                                            "one-die"};
 
 constexpr char kWelcomeText[] =
     "The object of Shut The Box is to try to close all\n"
@@ -133,7 +136,8 @@ void ShutTheBoxGame::Paint() {
   if (prefs.SoundEffectsOn != 0) DrawControl(kSoundControl, 1);
   if (prefs.MusicOn != 0) DrawControl(kMusicControl, 1);
   if (prefs.GremlinOn != 0) DrawControl(kGremlinControl, 1);
-  if (!firstPaintDone_) {
+  const bool firstPaint = !firstPaintDone_;
+  if (firstPaint) {
     TakeSaveUnders();
     firstPaintDone_ = true;
   }
@@ -151,11 +155,19 @@ void ShutTheBoxGame::Paint() {
   for (int n = 1; n <= kBoxCount; ++n) {
     if (BoxShut[n] || BoxInThrow[n]) painter.Copy({BoxLeft[n], kBoxTop}, Pic(kShutBoxPicture));
   }
-  if (!DiceThrown) {
+  if (!DiceThrown && !keepFacesOnce_) {
     Die1 = NewFace();
     Die2 = NewFace();
   }
+  keepFacesOnce_ = false;
   DrawDice();
+  // The first turn's start is news to the coach; later paints only show the chances again.
+  if (firstPaint) {
+    CoachNews();
+  } else if (shell_.ChancesShown() && shutbox::Coach::Available()) {
+    DrawChances();
+  }
+  if (hintShown_) DrawHint();
   if (shell_.Preferences().StbShowWelcome != 0) {
     shell_.Preferences().StbShowWelcome = 0;
     ShowWelcome();

@@ -13,19 +13,39 @@ constexpr std::int32_t kThinkingMs = 1000;
 
 void ShutTheBoxGame::ComputerTurn() {
   DiceThrown = false;
+  ComputerPlays();
+}
+
+void ShutTheBoxGame::ComputerPlays() {
+  const auto stopped = [&] {
+    if (!Closing()) return false;
+    computerMoving_ = false;
+    GetPlatform().SetCursor(Cursor::Arrow);
+    return true;
+  };
+  computerMoving_ = true;
   GetPlatform().SetCursor(Cursor::Wait);
-  ThrowOrEndTurn();
-  Wait(kThinkingMs);
-  while (!NoMoveLeft()) {
+  if (!DiceThrown) {
+    if (stopped()) return;
+    // A turn taken up again after its boxes were shut may want one die first, as below.
+    if (TwoDice && OpenSum() <= 6) UseOneDie();
+    ThrowOrEndTurn();
+    Wait(kThinkingMs);
+  }
+  for (;;) {
+    if (stopped()) return;
+    if (NoMoveLeft()) break;
     const std::vector<int> boxes = shutbox::ChooseBoxes(OpenBoxes(), DiceTotal());
     if (boxes.empty()) break;  // cannot happen while a move is left; never spin on it
     for (int box : boxes) ToggleBox(box);
     Wait(kThinkingMs);
+    if (stopped()) return;
     // Small leftovers are easier to hit with one die.
     if (OpenSum() <= 6) UseOneDie();
     if (OpenSum() > 0) ThrowOrEndTurn();
     Wait(kThinkingMs);
   }
+  computerMoving_ = false;
   ThrowOrEndTurn();
   GetPlatform().SetCursor(Cursor::Arrow);
 }

@@ -24,6 +24,7 @@ ShutTheBoxGame::ShutTheBoxGame(GameShell& shell)
   // Every box is open, so both players start at 45 (the first paint counts them again).
   TurnScore = {0, 45, 45};
   LoadMedia();
+  OpenNoteFonts();
 }
 
 ShutTheBoxGame::~ShutTheBoxGame() = default;
@@ -72,6 +73,7 @@ int ShutTheBoxGame::BoxAt(Point point) {
 }
 
 void ShutTheBoxGame::ToggleBox(int n) {
+  HideHint();
   // Between the end of a game and the cup action that starts the next, the boxes are idle.
   if (n < 1 || n > 9 || !DiceThrown || GameOver) return;
   if (BoxInThrow[n]) {
@@ -88,9 +90,16 @@ void ShutTheBoxGame::ToggleBox(int n) {
   BoxInThrow[n] = true;
   sounds_.PlaySoundEffect(kClosing);
   LidRises(n, Delay());
-  if (ThrowSum() == DiceTotal()) CompleteThrow();
+  const bool complete = ThrowSum() == DiceTotal();
+  if (complete) {
+    int boxes = 0;
+    for (int box = 1; box <= 9; ++box) boxes |= BoxInThrow[box] ? shutbox::BoxBit(box) : 0;
+    JudgeShut(boxes);
+    CompleteThrow();
+  }
   DrawScores();
   sounds_.StopSoundEffect();
+  if (complete) CoachNews();
 }
 
 void ShutTheBoxGame::CompleteThrow() {
@@ -109,9 +118,12 @@ bool ShutTheBoxGame::NoMoveLeft() {
 }
 
 void ShutTheBoxGame::ThrowOrEndTurn() {
+  HideHint();
   if (!DiceThrown) {
+    JudgeDice();
     ThrowAnimation();
     DiceThrown = true;
+    CoachNews();
     return;
   }
   if (GameOver || NoMoveLeft()) EndTurn();
@@ -132,6 +144,8 @@ void ShutTheBoxGame::EndTurn() {
     Player1ToMove = !Player1ToMove;
     DrawTurnArrow();
   }
+  turnNumber_ = gameWasOver ? 1 : turnNumber_ + 1;
+  oneDieChosen_ = false;
   ReturnDice();
   BoxShut.fill(false);
   BoxInThrow.fill(false);
@@ -158,6 +172,7 @@ void ShutTheBoxGame::EndTurn() {
     OpenAllBoxes();
     DiceThrown = false;
   }
+  CoachNews();
   if (!Player1ToMove && shell_.Preferences().StbVsComputer != 0) ComputerTurn();
 }
 
@@ -210,12 +225,18 @@ void ShutTheBoxGame::GremlinToggle(int box) {
 }
 
 void ShutTheBoxGame::UseOneDie() {
+  HideHint();
   if (!BoxShut[7] || !BoxShut[8] || !BoxShut[9] || DiceThrown) return;
+  if (TwoDice) oneDieChosen_ = true;
   TwoDice = false;
   ShowOneDie();
+  CoachNews();
 }
 
 void ShutTheBoxGame::NewGame() {
+  HideHint();
+  turnNumber_ = 1;
+  oneDieChosen_ = false;
   shell_.GameBegun(CoachGame::ShutTheBox);
   TwoDice = true;
   UseTwoDice();
@@ -230,6 +251,7 @@ void ShutTheBoxGame::NewGame() {
   DiceThrown = false;
   DrawNames();
   DrawBothScoreRows(true);
+  CoachNews();
 }
 
 void ShutTheBoxGame::InsertTopScore(const std::string& name, std::int32_t score) {

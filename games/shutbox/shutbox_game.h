@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "games/shutbox/shutbox_coach.h"
 #include "games/shutbox/shutbox_geometry.h"
 #include "games/shutbox/shutbox_rules.h"
 #include "media/sound_bank.h"
 #include "platform/bitmap.h"
+#include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/painter.h"
 #include "shell/game_screen.h"
@@ -45,6 +48,10 @@ class ShutTheBoxGame : public GameScreen {
   const SideControlHits& SideControls() const override;
   std::int32_t& Delay() override;
   void ShowTopScores() override { ShowStbTopScores(); }
+  // A game left in progress when the window closed (shutbox_kept.cpp).
+  bool KeepState(nlohmann::json& state) const override;
+  bool ResumeFrom(const nlohmann::json& state) override;
+  void Resumed() override;
 
   // The box action (a click on box n, or the digit key n): shuts the box when the throw can
   // still be completed with it, or re-opens a box shut in this throw. Anything else is ignored.
@@ -62,11 +69,24 @@ class ShutTheBoxGame : public GameScreen {
   bool NoMoveLeft();
   // The computer's whole turn in the second seat.
   void ComputerTurn();
+  // The computer's turn from where it stands, the dice in the cup or thrown. When the window
+  // closes it stops before its next throw or choice, to go on from there when taken up again.
+  void ComputerPlays();
   // Enters a winning margin in the Shut The Box top scores.
   void InsertTopScore(const std::string& name, std::int32_t score);
   void ShowStbTopScores();
   // The two names on the score board.
   void DrawNames() override;
+
+  // The coach (shutbox_coaching.cpp): "H" shows its advice for the person to move, "H" again or
+  // any move hides it; "C" switches both players' chances on the screen on or off.
+  void HintKey();
+  void ChancesKey();
+  bool HintShown() const { return hintShown_; }
+  // The game as the coach sees it now.
+  shutbox::CoachSituation CoachSituationNow() const;
+  // Both players' chances of winning now (a finished game's result once it is over).
+  shutbox::Odds ChancesNow();
 
   // Which box a play-area point hits: 1 to 9, or 0 for none. Both edges of a box count.
   static int BoxAt(Point point);
@@ -124,6 +144,27 @@ class ShutTheBoxGame : public GameScreen {
   void DrawDice();
   void ShowWelcome();
 
+  // The coach's side of the flow (shutbox_coaching.cpp).
+  void CoachNews();
+  void JudgeShut(int boxes);
+  void JudgeDice();
+  void HideHint();
+  int OpenMask() const;
+  bool PersonToMove() const;
+
+  // The coach's notes on the board (shutbox_coach_notes.cpp).
+  void OpenNoteFonts();
+  const Font& NoteFont(int height);
+  template <std::size_t N>
+  const Font& NoteFontFor(const std::vector<std::string>& lines, int width, const std::array<int, N>& sizes);
+  void WriteNote(Point at, const std::string& text, const Font& font);
+  void DrawHint();
+  void EraseHint();
+  void DrawChances();
+  void DrawFrame(Rect rect, Rgb color);
+  void DrawBoxMark(int n, bool toShut);
+  void RedrawBox(int n);
+
   // Animations (shutbox_animation.cpp).
   void ThrowAnimation();
   void ReturnDice();
@@ -138,9 +179,15 @@ class ShutTheBoxGame : public GameScreen {
   void BlinkMargin(std::int32_t margin);
   void DrawResult();
 
+  // What a kept game must find in the preferences to go on: the names and the options.
+  nlohmann::json Agreement() const;
+  bool Closing() const;
+
   GameShell& shell_;
   SoundBank sounds_;
   bool firstPaintDone_ = false;
+  // A game taken up again shows the faces it was left with in the cup, not fresh ones.
+  bool keepFacesOnce_ = false;
   // Pictures by resource number; nullptr where one is missing.
   std::array<std::unique_ptr<Bitmap>, 244> pictures_;
   // Off-screen copies of the board under everything that an animation draws over.
@@ -150,6 +197,20 @@ class ShutTheBoxGame : public GameScreen {
   // The last game's result, shown until the next game starts.
   std::string resultText_;
   std::int32_t resultMargin_ = 0;
+
+  shutbox::Coach coach_;
+  // The coach's notes, by height in pixels.
+  std::array<std::unique_ptr<Font>, 16> noteFonts_;
+  bool hintShown_ = false;
+  std::vector<shutbox::CoachMove> hintMoves_;
+  // What the advice marked, so that hiding it puts back exactly that.
+  int markedBoxes_ = 0;
+  bool markedOneDie_ = false;
+  bool computerMoving_ = false;
+  // Turns of this game, counted from 1 across both seats.
+  int turnNumber_ = 1;
+  // One die was chosen since the last throw.
+  bool oneDieChosen_ = false;
 };
 
 }  // namespace dakto

@@ -64,6 +64,14 @@ bool ShutTheBoxGame::Key(char32_t character) {
     case U'n':
       RunShutTheBoxOptions(shell_, *this);
       return true;
+    case U'H':
+    case U'h':
+      HintKey();
+      return true;
+    case U'C':
+    case U'c':
+      ChancesKey();
+      return true;
     default:
       return false;
   }

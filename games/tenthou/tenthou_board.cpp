@@ -120,6 +120,9 @@ void TenThouGame::Paint() {
   DrawScores(Current());
   DrawScores(3 - Current());
   DrawDiceOnTable();
+  // The coach's table is read when play begins, never for the screen's first picture.
+  if (coach_ && shell_.ChancesShown()) DrawChances();
+  if (HintShown && !PanelShown) DrawHint();
   // The board now covers the panes: a panel still waiting for its answer goes back over them,
   // so what the player sees is what the next click or key acts on.
   if (PanelShown) {

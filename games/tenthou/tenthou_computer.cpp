@@ -13,16 +13,30 @@ void TenThouGame::ComputerTurn() {
   if (!strategy) return;
   auto ask = [&] { return LegalMove(*this, strategy->NextMove(*this)); };
   const auto think = [&] { Wait(ComputerPauseMs(Delay())); };
+  // When the window closes the turn stops at its next decision, the dice seen so far kept: taken
+  // up again, it goes on from there and rolls nothing twice.
+  const auto stopped = [&] {
+    if (!Closing()) return false;
+    GetPlatform().SetCursor(Cursor::Arrow);
+    return true;
+  };
   GetPlatform().SetCursor(Cursor::Wait);
+  // A turn taken up again after a roll starts with its next decision.
+  bool roll = FirstRollOfTurn;
   for (;;) {
-    DrawPane(kRoll, true);
-    RollDice();
-    // The disaster panel waits for the person; dismissing it ends this turn.
-    if (DisasterThisRoll) return;
+    if (roll) {
+      if (stopped()) return;
+      DrawPane(kRoll, true);
+      RollDice();
+      // The disaster panel waits for the person; dismissing it ends this turn.
+      if (DisasterThisRoll) return;
+    }
+    roll = true;
     TurnMove next = TurnMove::Take(0);
     if (AnyCombinationAvailable(*this)) {
       for (;;) {
         think();
+        if (stopped()) return;
         next = ask();
         if (next.kind != TurnMove::Kind::Take) break;
         DrawPane(next.pane, true);
@@ -33,6 +47,7 @@ void TenThouGame::ComputerTurn() {
       }
     }
     think();
+    if (stopped()) return;
     if (next.kind == TurnMove::Kind::Take) next = ask();
     // Nothing is left on the table to take here, so the answer is a roll or a pass.
     if (next.kind != TurnMove::Kind::Roll) break;

@@ -24,7 +24,8 @@ TenThouGame::TenThouGame(GameShell& shell)
     : shell_(shell),
       sounds_(shell.GetPlatform(), shell.Preferences().SoundEffectsOn),
       panelFont_(FontDescription{"Times New Roman", 15, 6, 800}),
-      nameFont_(FontDescription{"Times New Roman", 13, 0, 800}) {
+      nameFont_(FontDescription{"Times New Roman", 13, 0, 800}),
+      badgeFont_(FontDescription{"Times New Roman", 13, 0, 800}) {
   // A fresh sequence, so that two games started in the same second roll different dice.
   GetPlatform().Reseed();
   for (std::size_t i = 0; i < paneRegions_.size(); ++i)
@@ -55,6 +56,7 @@ std::uint32_t TenThouGame::Random() {
 }
 
 void TenThouGame::RollDice() {
+  JudgeDecision(TurnMove::Roll());
   if (DiceInPlay(*this) == 0) {
     // Every die has scored in this turn: all six go back into play.
     InPlay.fill(true);
@@ -100,6 +102,8 @@ void TenThouGame::RollDice() {
     }
     TossDice(rolled);
     CheckDisaster();
+    ScoredSinceRoll[1] = ScoredSinceRoll[2] = false;
+    ReportChances();
   }
   ScoredSinceRoll[1] = ScoredSinceRoll[2] = false;
   if (!PanelShown) DrawPane(kRoll, false);
@@ -131,6 +135,7 @@ void TenThouGame::PassTurn() {
     ShowPanel();
     return;
   }
+  JudgeDecision(TurnMove::Pass());
   bool banked = !TakeHistory.Empty();
   if (FourTwosOnTable(*this)) {
     // The disaster has just taken everything; the turn banks its 0.
@@ -160,6 +165,7 @@ void TenThouGame::EndTurn(bool bust) {
   LastDieFirstTry = LastDieSecondTry = false;
   ScoredSinceRoll[1] = ScoredSinceRoll[2] = false;
   Player1ToMove = !Player1ToMove;
+  ++CoachTurn;
   TotalScore[seat] += TurnScore[seat];
   TurnScore[seat] = 0;
   // Both have had the same number of turns when the one who began is to move again.
@@ -169,6 +175,7 @@ void TenThouGame::EndTurn(bool bust) {
     DrawScores(2);
     EndGame();
     ended = true;
+    ReportChances();
   }
   DieSet inPlay{};
   bool anyInPlay = false;
@@ -249,6 +256,7 @@ void TenThouGame::NewGame() {
   ScoredSinceRoll[1] = ScoredSinceRoll[2] = false;
   TurnScore = {0, 0, 0};
   TotalScore = {0, 0, 0};
+  CoachTurn = 1;
   DrawNames();
   DrawScores(1);
   DrawScores(2);
@@ -257,6 +265,7 @@ void TenThouGame::NewGame() {
 }
 
 void TenThouGame::ContinuePlay() {
+  ReportChances();
   if (!PanelShown && Level() != ComputerLevel::None && !Player1ToMove) ComputerTurn();
 }
 

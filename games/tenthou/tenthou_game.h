@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "games/tenthou/tenthou_coach.h"
 #include "games/tenthou/tenthou_geometry.h"
 #include "games/tenthou/tenthou_rules.h"
 #include "games/tenthou/tenthou_strategy.h"
@@ -49,6 +51,10 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   const SideControlHits& SideControls() const override;
   std::int32_t& Delay() override;
   void ShowTopScores() override { ShowTenThouTopScores(); }
+  // A game left in progress when the window closed (tenthou_kept.cpp).
+  bool KeepState(nlohmann::json& state) const override;
+  bool ResumeFrom(const nlohmann::json& state) override;
+  void Resumed() override;
 
   // Setting aside and giving back (tenthou_takes.cpp). Both leave the pane drawn normal.
   void TakeCombination(int pane);
@@ -123,6 +129,27 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   bool PaneFocusOn = false;
   void DrawPaneFocus(bool shown);
 
+  // The coach (tenthou_coaching.cpp, drawn by tenthou_coach_board.cpp). "H" shows the best move
+  // for the person to move, marked on the panes, with his chance of winning with it and with the
+  // main alternatives; "C" shows both players' chances on the window sill.
+  bool CoachKey(char32_t character);
+  // A person is to move and nothing covers the board: advice may be asked for.
+  bool PersonToMove() const;
+  void ShowHint();
+  void HideHint();
+  // Tells the shell both players' chances now, and brings the sill up to date.
+  void ReportChances();
+  CoachChances CurrentChances();
+  // The shell hears how the roll or pass about to be made compares with the best move.
+  void JudgeDecision(tenthou::TurnMove move);
+  // Whether the shell hears the coach's chances and judgements. A report costs one exact solve
+  // a turn; the arena's games, which play thousands of turns, go without.
+  bool CoachSpeaks = true;
+  // The turns of this game, both players' counted, from 1.
+  int CoachTurn = 1;
+  bool HintShown = false;
+  tenthou::CoachAdvice Hint;
+
  private:
   enum SoundSlot : std::size_t { kShh, kMoney, kNote1, kOhNo = kNote1 + 8 };
 
@@ -135,6 +162,10 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   void DrawStartingPlayer();
   void FillPanel(std::initializer_list<std::string> lines);
   bool PanelOptionsLive() const { return OpeningOptionsLive || GameOver; }
+  // What a kept game must find in the preferences to go on: the names and the second seat.
+  nlohmann::json Agreement() const;
+  // The window is closing: the computer stops at its next decision, to take it up again later.
+  bool Closing() const;
   void PanelClick(Point point);
   bool PaneKey(char32_t character);
 
@@ -147,11 +178,23 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   void Restore(const Bitmap& saved, Rect place);
   void DrawDieFrame(int die, int frame);
 
+  // The coach's pictures (tenthou_coach_board.cpp).
+  tenthou::TenThouCoach& Coach();
+  void DrawHint();
+  void EraseHint();
+  void DrawChances();
+  void EraseChances();
+  void RestoreBoard(Rect area);
+
   GameShell& shell_;
   SoundBank sounds_;
   std::array<std::unique_ptr<Bitmap>, 143> pictures_;
   Font panelFont_;
   Font nameFont_;
+  Font badgeFont_;
+  std::unique_ptr<tenthou::TenThouCoach> coach_;
+  // The best chance the mover had when his dice last landed: each roll or pass is judged by it.
+  std::optional<double> decisionBest_;
   // Copies of the board under everything drawn over it.
   std::unique_ptr<Bitmap> panesSave_;
   std::array<std::unique_ptr<Bitmap>, 3> turnBoxSave_;

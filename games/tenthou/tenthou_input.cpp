@@ -36,6 +36,7 @@ void TenThouGame::PanelClick(Point point) {
 }
 
 void TenThouGame::LeftClick(Point point) {
+  HideHint();
   if (PanelShown) {
     PanelClick(point);
     DrawPaneFocus(true);
@@ -58,6 +59,7 @@ void TenThouGame::LeftClick(Point point) {
 }
 
 void TenThouGame::RightClick(Point point) {
+  HideHint();
   if (PanelShown) {
     DismissPanel(PanelAnswer::RightClick);
   } else if (const int pane = PaneAt(point, kLastScoringRegion)) {
@@ -68,6 +70,9 @@ void TenThouGame::RightClick(Point point) {
 }
 
 bool TenThouGame::Key(char32_t character) {
+  // "H" and "C" belong to the coach; any other key is a move, or a wish, that the advice is not.
+  if (!PanelShown && CoachKey(character)) return true;
+  HideHint();
   if (PanelShown) {
     // A panel whose options are live answers their initials; any other key puts it away.
     if (PanelOptionsLive() && (character == U'R' || character == U'r')) {
@@ -148,6 +153,7 @@ constexpr std::array<std::array<int, 4>, 3> kPaneGrid = {{
 // The arrows go along the rows and up and down the columns of panes, round at the ends.
 bool TenThouGame::ArrowKey(Arrow arrow) {
   if (PanelShown) return Key(0);
+  HideHint();
   DrawPaneFocus(false);
   if (!PaneFocusOn) {
     PaneFocusOn = true;

@@ -67,6 +67,7 @@ void TenThouGame::TakeCombination(int pane) {
   }
   DrawScores();
   DrawPane(pane, false);
+  ReportChances();
 }
 
 void TenThouGame::UndoTake(int pane) {
@@ -107,6 +108,7 @@ void TenThouGame::UndoTake(int pane) {
     }
     DrawScores();
     DrawPane(pane, false);
+    ReportChances();
   }
   for (int p = kFirstScoringPane; p <= kLastScoringPane; ++p) DrawPane(p, false);
 }

@@ -28,7 +28,12 @@ class HeadlessPlatform : public Platform {
   void Reseed() override { ++reseeds_; }
   void ShowWindow() override { shown_ = true; }
   bool WindowShown() const override { return shown_; }
-  void Present() override { ++presents_; }
+  void Present() override {
+    ++presents_;
+    if (presentHook_) presentHook_();
+  }
+  // Called at every present: a test may look at the picture a wait shows.
+  void SetPresentHook(std::function<void()> hook) { presentHook_ = std::move(hook); }
   void SetCursor(Cursor cursor) override { cursors_.push_back(cursor); }
   void CaptureMouse() override { captured_ = true; }
   void ReleaseMouse() override { captured_ = false; }
@@ -96,6 +101,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> faults_;
   std::function<void(const std::string&)> onFault_;
   std::function<void()> idleHook_;
+  std::function<void()> presentHook_;
   std::optional<std::uint32_t> closeAt_;
 };
 

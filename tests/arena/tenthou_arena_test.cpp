@@ -13,13 +13,10 @@ namespace dakto::arena {
 namespace {
 
 // The arena writes to the standard output; the run's text, without the progress line.
-std::string RunArena(std::uint64_t games, std::uint64_t seed) {
-  const ArenaOptions options{.game = "tenthou",
-                             .p1 = Level::Apprentice,
-                             .p2 = Level::Apprentice,
-                             .count = games,
-                             .seed = seed,
-                             .seedGiven = true};
+std::string RunArena(std::uint64_t games, std::uint64_t seed, Level p1 = Level::Apprentice,
+                     Level p2 = Level::Apprentice) {
+  const ArenaOptions options{
+      .game = "tenthou", .p1 = p1, .p2 = p2, .count = games, .seed = seed, .seedGiven = true};
   std::ostringstream out;
   std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
   const int status = RunTenThouArena(options);
@@ -43,7 +40,8 @@ TEST(TenThouArena, EndsWithOneJsonLineAfterASummaryWithIntervals) {
       R"("p1_points_per_turn": )" +
       number + R"(, "p2_points_per_turn": )" + number + R"(, "p1_busts_per_turn": )" + number +
       R"(, "p2_busts_per_turn": )" + number + R"(, "p1_disasters_per_turn": )" + number +
-      R"(, "p2_disasters_per_turn": )" + number + R"(, "seconds": )" + number + R"(\}$)");
+      R"(, "p2_disasters_per_turn": )" + number + R"(, "p1_coach_start_chance_p1_first": )" + number +
+      R"(, "p1_coach_start_chance_p2_first": )" + number + R"(, "seconds": )" + number + R"(\}$)");
   std::smatch match;
   const std::string last = LastLine(text);
   ASSERT_TRUE(std::regex_match(last, match, json)) << last;
@@ -79,6 +77,21 @@ std::string WithoutTimes(const std::string& text) {
 TEST(TenThouArena, ARunRepeatsFromItsSeed) {
   EXPECT_EQ(WithoutTimes(RunArena(6, 99)), WithoutTimes(RunArena(6, 99)));
   EXPECT_NE(WithoutTimes(RunArena(6, 99)), WithoutTimes(RunArena(6, 100)));
+}
+
+// The coach's seat plays whole games, and the report sets its score beside the chance the coach
+// showed at the start, for games begun by either seat.
+TEST(TenThouArena, TheCoachsSeatPlaysAndShowsItsStartingChance) {
+  const std::string text = RunArena(4, 7, Level::Coach, Level::Wizard);
+  EXPECT_THAT(text, ::testing::HasSubstr("10,000: p1 (COACH) against p2 (WIZARD), 4 games, seed 7"));
+  // p1's score by who began, beside the chance the coach showed; the two chances add up to 1.
+  const std::regex chance(
+      R"(when p1 began \(2 games\): p1 scores .* a game; the coach showed p1 (0\.[0-9]{4}) )"
+      R"(at the start\nwhen p2 began \(2 games\): p1 scores .* the coach showed p1 (0\.[0-9]{4}) at)");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(text, match, chance)) << text;
+  EXPECT_NEAR(std::stod(match[1]) + std::stod(match[2]), 1.0, 2e-4);
+  EXPECT_LT(std::stod(match[1]), 0.5);  // the one who begins has the worse of it
 }
 
 }  // namespace

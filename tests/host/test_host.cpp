@@ -28,6 +28,9 @@ TestHost::~TestHost() {
 }
 
 void TestHost::Attach(WindowProcedure& window, std::function<Point()> playOrigin) {
+  // A window attached after one closed is a new start in the same folder: nothing closes it yet.
+  closed_ = false;
+  platform_.CancelCloseRequest();
   window_ = &window;
   platform_.AttachWindow(&window);
   playOrigin_ = std::move(playOrigin);

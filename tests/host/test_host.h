@@ -22,7 +22,8 @@ class TestHost {
   TestHost& operator=(const TestHost&) = delete;
 
   HeadlessPlatform& Platform() { return platform_; }
-  // The window that receives the input, and where its play area starts in the client area.
+  // The window that receives the input, and where its play area starts in the client area. A
+  // window attached after one has closed starts again in the same folder.
   void Attach(WindowProcedure& window, std::function<Point()> playOrigin = {});
 
   void Click(int x, int y);       // left button down

@@ -1,6 +1,6 @@
-// Closing the real window while the computer plays Shut The Box: the turn and the game run to
-// their end without waiting, the keys typed meanwhile are not handled, and what the game reached
-// is saved, exactly as if the player had watched to the end and then closed.
+// Closing the real window while the computer plays Shut The Box: the turn stops at once without
+// waiting, the keys typed meanwhile are not handled, and the game is kept; picked again in a new
+// window, the computer's turn goes on and the game reaches its end as if the player had watched.
 #include <filesystem>
 
 #include "games/shutbox/shutbox_game.h"
@@ -25,6 +25,12 @@ class ComputerTurnScene {
     block.StbShowWelcome = 0;
     block.StbVsComputer = 1;
     host_.WriteFile("dakto.prf", Bytes(block));
+    Open();
+  }
+
+  // A window in the scene's folder, in the Shut The Box screen.
+  void Open() {
+    window_.reset();
     window_ = std::make_unique<TDaktoWindow>(host_.Platform());
     host_.Attach(*window_, [this] { return window_->PlayOrigin; });
     host_.Platform().ShowWindow();
@@ -61,7 +67,7 @@ class ComputerTurnScene {
   std::uint32_t start_ = 0;
 };
 
-TEST(ShutTheBoxClose, DuringTheComputersTurnEndsItWithoutWaitingAndSavesWhatTheGameReached) {
+TEST(ShutTheBoxClose, DuringTheComputersTurnStopsItWithoutWaitingAndKeepsTheGameToGoOn) {
   // Watched to the end: the computer's turn, the winner and the top scores, then the close box.
   ComputerTurnScene watched;
   ASSERT_NE(watched.window_->GameAs<ShutTheBoxGame>(), nullptr);
@@ -70,7 +76,6 @@ TEST(ShutTheBoxClose, DuringTheComputersTurnEndsItWithoutWaitingAndSavesWhatTheG
   watched.host_.Run();
   ASSERT_GT(watched.host_.Platform().TotalWaited(), 3000u) << "the computer's turn takes seconds";
   ASSERT_TRUE(watched.host_.Close());
-  const std::vector<std::uint8_t> reference = watched.Saved();
   const PreferencesFileRead read = ReadPreferencesFile(watched.host_.WorkDir() + "/dakto.prf");
   ASSERT_EQ(read.status, PreferencesFileRead::Status::Read);
   ASSERT_EQ(NameText(read.block.StbTopScores[1].name), "PLAYERA") << "the person won and was entered";
@@ -86,7 +91,23 @@ TEST(ShutTheBoxClose, DuringTheComputersTurnEndsItWithoutWaitingAndSavesWhatTheG
   EXPECT_EQ(closed.host_.Platform().Ticks(), closed.start_ + 1500) << "no wait after the close";
   EXPECT_EQ(closed.host_.Platform().TotalWaited(), 1500u);
   EXPECT_TRUE(closed.host_.Modals().empty()) << "no top scores shown to a player who left";
-  EXPECT_EQ(closed.Saved(), reference) << "the same game end; the keys typed meanwhile not handled";
+  const PreferencesFileRead left = ReadPreferencesFile(closed.host_.WorkDir() + "/dakto.prf");
+  ASSERT_EQ(left.status, PreferencesFileRead::Status::Read);
+  EXPECT_EQ(left.block.StbDelay, read.block.StbDelay) << "the keys typed meanwhile not handled";
+  EXPECT_EQ(NameText(left.block.StbTopScores[1].name), "") << "the game is not over yet";
+  const auto kept = closed.host_.ReadFile("games.json");
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_NE(std::string(kept->begin(), kept->end()).find("\"shutbox\""), std::string::npos);
+
+  // Picked again, the computer finishes its turn and the person wins.
+  closed.host_.AnswerMessageBox(MessageBoxAnswer::Ok);  // the top scores after the game
+  closed.Open();
+  closed.host_.Run();
+  EXPECT_TRUE(closed.window_->GameAs<ShutTheBoxGame>()->GameOver);
+  ASSERT_TRUE(closed.host_.Close());
+  const PreferencesFileRead ended = ReadPreferencesFile(closed.host_.WorkDir() + "/dakto.prf");
+  ASSERT_EQ(ended.status, PreferencesFileRead::Status::Read);
+  EXPECT_EQ(NameText(ended.block.StbTopScores[1].name), "PLAYERA") << "the person won and was entered";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(InputTest, TheKeysRollPassAndUndoAndLeaveTheOthersToTheShell) {
   game->RightClick({10, 10});
   EXPECT_TRUE(game->Key(U'P'));
   EXPECT_TRUE(game->FirstPlayerDone);
-  for (char32_t key : {U'+', U'-', U's', U'S', U'x', U'6', U'h', U'c'}) EXPECT_FALSE(game->Key(key));
+  for (char32_t key : {U'+', U'-', U's', U'S', U'x', U'6', U'z', U'y'}) EXPECT_FALSE(game->Key(key));
 }
 
 TEST_F(InputTest, TheSpaceBarOnTheOptionsRollsForTheFirstPlayerAndWaitsForASecondPerson) {

@@ -33,6 +33,12 @@ class PokerShell : public TestGameShell {
     prefs.Player1Coins = 5000;
     prefs.Player2Coins = 5000;
   }
+  // What the coach told the shell, in order.
+  void CoachChancesNow(const CoachChances& now) override { chances.push_back(now); }
+  void CoachJudgedDecision(const CoachDecision& decision) override { decisions.push_back(decision); }
+  std::vector<CoachChances> chances;
+  std::vector<CoachDecision> decisions;
+
   bool SideControlClick(Point point) override {
     if (!kPokerDiceSideControls.quit.Contains(point)) return false;
     game->BeforeQuit();

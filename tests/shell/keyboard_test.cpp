@@ -223,8 +223,8 @@ TEST_F(KeyboardTest, EscapeLeavesAGameOnlyWhenThePlayerSaysSo) {
   }
 }
 
-// The keys of the rules keep their meaning, and the coach's H and C do nothing yet.
-TEST_F(KeyboardTest, OldKeysKeepTheirMeaningAndHAndCStayFree) {
+// The keys of the rules keep their meaning, and the coach's H and C touch no preference.
+TEST_F(KeyboardTest, OldKeysKeepTheirMeaningAndHAndCLeaveThePreferences) {
   host_.Click(kShutTheBoxPicture.x, kShutTheBoxPicture.y);
   auto& stb = GameOf<ShutTheBoxGame>();
   host_.Key(U' ');
@@ -237,7 +237,9 @@ TEST_F(KeyboardTest, OldKeysKeepTheirMeaningAndHAndCStayFree) {
   host_.Platform().ClearRecords();
   const auto before = Bytes(window_->Prefs);
   for (char32_t k : {U'h', U'H', U'c', U'C'}) host_.Key(k);
-  EXPECT_TRUE(host_.Draws().empty());
+  EXPECT_FALSE(stb.HintShown());
+  EXPECT_FALSE(window_->ChancesShown());
+  EXPECT_TRUE(stb.DiceThrown);
   EXPECT_EQ(Bytes(window_->Prefs), before);
   EXPECT_TRUE(host_.Modals().empty());
 }

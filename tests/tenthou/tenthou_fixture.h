@@ -49,6 +49,8 @@ class TenThouTest : public ::testing::Test {
   void OpenGame(std::uint32_t startingDraw = kPlayer1Begins) {
     Script({0, 0, startingDraw});
     game = std::make_unique<TenThouGame>(shell);
+    // The coach's reports cost a solve a turn; its own tests switch them on.
+    game->CoachSpeaks = false;
     shell.game = game.get();
     game->Paint();
     ClearRecords();

@@ -80,6 +80,35 @@ bool PlayHand(PokerDiceGame& game, Strategy& firstSeat, const RandomDraw& random
   return game.OptionsShown && game.HandComplete;
 }
 
+// The chance of winning the coach shows the first seat at a hand's start, playing first and
+// playing second, against the arena's count of wins.
+void ReportCoachChances(std::ostream& out, const ArenaOptions& options, const Tally& tally) {
+  CoachView view;
+  view.acesWild = options.acesWild;
+  view.rolls = options.rolls;
+  view.seats = {SeatPlayer::Person, SeatPlayer::Person, CoachSeatOf(options.p2)};
+  view.mover = 1;
+  const HandChances first = ChancesNow(view);
+  view.mover = 2;
+  const HandChances second = ChancesNow(view);
+  const double hands = static_cast<double>(tally.hands);
+  const double p1First = static_cast<double>(tally.p1First);
+  const double expected = (p1First * first.first + (hands - p1First) * second.first) / hands;
+  const double expectedTies = (p1First * first.tie + (hands - p1First) * second.tie) / hands;
+  char line[240];
+  std::snprintf(
+      line, sizeof line,
+      "coach's chance at a hand's start: win %.2f%% (tie %.2f%%) playing first, win %.2f%% (tie %.2f%%) "
+      "playing second\n",
+      100 * first.first, 100 * first.tie, 100 * second.first, 100 * second.tie);
+  out << line;
+  std::snprintf(line, sizeof line,
+                "so with these first players: win %.2f%%, tie %.2f%%; the arena: ", 100 * expected,
+                100 * expectedTies);
+  out << line << "wins " << PercentWithInterval(tally.p1Wins, tally.hands) << ", ties "
+      << PercentWithInterval(tally.ties, tally.hands) << "\n";
+}
+
 void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, double seconds) {
   const std::string p1 = std::string("p1 (") + LevelName(options.p1) + ")";
   const std::string p2 = std::string("p2 (") + LevelName(options.p2) + ")";
@@ -120,6 +149,7 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
       << MeanWithInterval(secondSum, static_cast<double>(secondWins + secondLosses), p1Second);
   std::snprintf(line, sizeof line, "; exact %+.4f\n", 0.0 - exactP2First);
   out << line;
+  if (options.p1 == Level::Coach) ReportCoachChances(out, options, tally);
   std::snprintf(line, sizeof line, "%.0f hands a second\n",
                 seconds > 0 ? static_cast<double>(tally.hands) / seconds : 0.0);
   out << line;
@@ -128,8 +158,8 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
 }  // namespace
 
 int RunPokerDiceArena(const ArenaOptions& options, std::ostream& out, std::ostream& progressOut) {
-  if (options.p1 == Level::Coach) {
-    out << "dakto-arena: the coach's seat is not built yet for pokerdice\n";
+  if (options.p2 == Level::Coach) {
+    out << "dakto-arena: the coach plays the first seat only\n";
     return 1;
   }
   ArenaPlatform platform(options.seed);
@@ -137,7 +167,8 @@ int RunPokerDiceArena(const ArenaOptions& options, std::ostream& out, std::ostre
   SetUpTable(shell.prefs, options);
   PokerDiceGame game(shell);
   game.Paint();
-  const std::unique_ptr<Strategy> firstSeat = PokerStrategyFor(options.p1);
+  const std::unique_ptr<Strategy> firstSeat = PokerStrategyFor(options.p1, options.p2);
+  firstSeat->Prepare(options.acesWild, options.rolls);
   const RandomDraw random = [&platform] { return platform.Random(); };
 
   Tally tally;

@@ -11,7 +11,21 @@ namespace dakto::arena {
 
 using namespace pokerdice;
 
-std::unique_ptr<Strategy> PokerStrategyFor(Level level) {
+SeatPlayer CoachSeatOf(Level level) {
+  switch (level) {
+    case Level::Apprentice:
+      return SeatPlayer::Apprentice;
+    case Level::Mage:
+      return SeatPlayer::Mage;
+    case Level::Wizard:
+      return SeatPlayer::Wizard;
+    default:
+      return SeatPlayer::Person;
+  }
+}
+
+std::unique_ptr<Strategy> PokerStrategyFor(Level level, Level opponent) {
+  if (level == Level::Coach) return std::make_unique<CoachStrategy>(CoachSeatOf(opponent));
   PreferencesBlock prefs;
   prefs.PokerVsApprentice = level == Level::Apprentice;
   prefs.PokerVsMage = level == Level::Mage;
@@ -42,7 +56,7 @@ SetValues SecondPlayerReplies(Level second, bool acesWild, int rolls) {
 }  // namespace
 
 double ExactFirstPlayerGain(Level first, Level second, bool acesWild, int rolls) {
-  const std::unique_ptr<Strategy> strategy = PokerStrategyFor(first);
+  const std::unique_ptr<Strategy> strategy = PokerStrategyFor(first, second);
   const SetValues ends =
       EndChances(rolls, [&](const std::array<std::int32_t, 6>& dice, int rollsLeft, ChoiceChances& out) {
         StrategyChoices(*strategy, dice, rollsLeft, acesWild, rolls, out);

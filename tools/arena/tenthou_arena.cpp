@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "games/tenthou/tenthou_coach.h"
 #include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_mage.h"
 #include "shell/preferences.h"
@@ -63,6 +64,9 @@ struct Tally {
   std::uint64_t games = 0;
   std::uint64_t ties = 0;
   std::uint64_t p1First = 0;
+  // p1's wins and ties by who began: [1] when p1 began, [2] when p2 did.
+  std::uint64_t p1WinsBy[3] = {};
+  std::uint64_t tiesBy[3] = {};
   SeatTally seat[3];
 };
 
@@ -84,7 +88,12 @@ class TenThouArena {
       : options_(options), shell_(platform) {
     shell_.prefs = prefs;
     game_ = std::make_unique<TenThouGame>(shell_);
-    firstSeat_ = MakeStrategy(GameLevel(options.p1));
+    game_->CoachSpeaks = false;
+    if (options.p1 == Level::Coach) {
+      firstSeat_ = std::make_unique<CoachStrategy>();
+    } else {
+      firstSeat_ = MakeStrategy(GameLevel(options.p1));
+    }
   }
 
   // Plays the games; false (with a message) if one went astray.
@@ -133,10 +142,13 @@ class TenThouArena {
     }
     const std::int32_t p1 = game.TotalScore[1];
     const std::int32_t p2 = game.TotalScore[2];
+    const int began = game.Player1First ? 1 : 2;
     if (p1 == p2) {
       ++tally_.ties;
+      ++tally_.tiesBy[began];
     } else {
       ++tally_.seat[p1 > p2 ? 1 : 2].wins;
+      if (p1 > p2) ++tally_.p1WinsBy[began];
     }
     return true;
   }
@@ -196,6 +208,27 @@ class TenThouArena {
   std::string error_;
 };
 
+// The chance the coach shows p1 before the first roll of a game that `began` (1 or 2) begins,
+// a tie counting half.
+double CoachStartChance(int began) {
+  const WizardTable* table = BuiltInWizardTable();
+  if (table == nullptr) return 0;
+  return began == 1 ? table->Began(0, 0) : 1 - table->Began(0, 0);
+}
+
+// p1's score per game (a tie counting half) in the games that `began` began, beside the chance
+// the coach showed at their start.
+void ReportAgainstCoach(std::ostream& out, const Tally& tally, int began) {
+  const std::uint64_t games = began == 1 ? tally.p1First : tally.games - tally.p1First;
+  const double wins = static_cast<double>(tally.p1WinsBy[began]);
+  const double ties = static_cast<double>(tally.tiesBy[began]);
+  char chance[32];
+  std::snprintf(chance, sizeof chance, "%.4f", CoachStartChance(began));
+  out << "when p" << began << " began (" << WithCommas(games) << " games): p1 scores "
+      << MeanWithInterval(wins + 0.5 * ties, wins + 0.25 * ties, games) << " a game; the coach showed p1 "
+      << chance << " at the start\n";
+}
+
 void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, double seconds) {
   const std::string names[3] = {"", std::string("p1 (") + LevelName(options.p1) + ")",
                                 std::string("p2 (") + LevelName(options.p2) + ")"};
@@ -206,6 +239,9 @@ void Report(std::ostream& out, const ArenaOptions& options, const Tally& tally, 
   for (int seat = 1; seat <= 2; ++seat)
     out << names[seat] << " wins " << PercentWithInterval(tally.seat[seat].wins, tally.games) << "\n";
   out << "ties " << PercentWithInterval(tally.ties, tally.games) << "\n";
+  if (BuiltInWizardTable() != nullptr) {
+    for (int began = 1; began <= 2; ++began) ReportAgainstCoach(out, tally, began);
+  }
   // A tie counts half, as the players see a game: a game scores 1, 1/2 or 0 for p1.
   const double score = static_cast<double>(tally.seat[1].wins) + 0.5 * static_cast<double>(tally.ties);
   const double squares = static_cast<double>(tally.seat[1].wins) + 0.25 * static_cast<double>(tally.ties);
@@ -231,8 +267,8 @@ double PerTurn(double value, std::uint64_t turns) {
 }  // namespace
 
 int RunTenThouArena(const ArenaOptions& options) {
-  if (options.p1 == Level::Coach) {
-    std::cout << "dakto-arena: the coach's seat is not built yet for tenthou\n";
+  if (options.p1 == Level::Coach && BuiltInWizardTable() == nullptr) {
+    std::cout << "dakto-arena: the coach has no table to play from\n";
     return 1;
   }
   // Every total a MAGE meets is solved once for the whole run.
@@ -266,6 +302,8 @@ int RunTenThouArena(const ArenaOptions& options) {
            PerTurn(static_cast<double>(tally.seat[1].disasters), tally.seat[1].turns));
   json.Add("p2_disasters_per_turn",
            PerTurn(static_cast<double>(tally.seat[2].disasters), tally.seat[2].turns));
+  json.Add("p1_coach_start_chance_p1_first", CoachStartChance(1));
+  json.Add("p1_coach_start_chance_p2_first", CoachStartChance(2));
   json.Add("seconds", arena.Seconds());
   std::cout << json.Text() << "\n";
   return 0;

@@ -63,6 +63,25 @@ when a throw has been completed, the Gremlin appears in his fire, his eyes roam
 over the boxes, he laughs &mdash; and he flips one box: an open box slams shut, or
 a closed one creaks open. His mischief may cost you dearly or help you out. He
 plays the same tricks on the computer.</p>
+
+<h3>The coach</h3>
+<p>Stuck? When it is your turn, press <kbd>H</kbd> and the coach shows you the best
+play for this moment: a brass frame round each box to close for the throw (a red
+one round a box you closed with this throw and had better open again), or, with the
+dice in the cup, whether to throw one die or two (the one-die control is framed
+when one die is best). On the green cloth it writes your chance of winning the
+game with that play, the sum it expects you to have left when your turn ends, and
+your chance with the next best plays. Press <kbd>H</kbd> again, or make any move,
+and the advice goes away.</p>
+<p>Press <kbd>C</kbd> to see both players' chances of winning the game, and of a
+tie, written under the controls and kept up to date after every throw and every
+close, the computer's turns included. <kbd>C</kbd> again hides them; Dakto
+remembers your choice for the next time you play.</p>
+<p>The coach plays to win the game, not just to close boxes: near the end it may
+choose a lower score over a likelier one, or the other way round, as the totals
+require. Against the computer it knows exactly how the computer plays; against a
+second player it assumes that player follows the coach too. Its figures are exact
+for play without the Gremlin, whose mischief it leaves out.</p>
 )HTML";
 
 const std::string_view kTenThousandHtml = R"HTML(
@@ -149,6 +168,24 @@ control or key (never under a quarter of a second), and more when you make it
 slower.</p>
 <p>A win by the computer is not entered in the top scores; a player who wins
 enters with his total.</p>
+
+<h3>The coach</h3>
+<p>When it is your move, press <kbd>H</kbd> for the coach's advice. Little gold
+seals number the panes to touch, in order, and then Roll or Pass; a slate on the
+floor beside the second cauldron gives your chance of winning the game with that
+move, and with the main alternatives: the same dice set aside but the other way
+to finish, and the best move that sets aside other dice. Press <kbd>H</kbd> again,
+or make any move, and the advice goes.</p>
+<p>Press <kbd>C</kbd> to show both players' chances of winning on the window sill,
+kept up to date after every roll and every combination set aside, the computer's
+turns included; <kbd>C</kbd> again hides them. Dakto remembers the choice for the
+next time.</p>
+<p>The coach knows what the Wizard knows: the chances are those of two players who
+both play to win, a tie counting half, worked out exactly rather than guessed.
+Against the Wizard or a second player that is exactly the game; the Apprentice and
+the Mage play worse than that, so against them your real chances are better than
+the ones shown. The advice is not offered while a panel is up or while the
+computer plays.</p>
 )HTML";
 
 const std::string_view kPokerDiceHtml = R"HTML(
@@ -268,6 +305,16 @@ in Poker Dice and 10,000 the computer's pauses between its moves too</td></tr>
 <a href="#shut-the-box">Shut The Box</a>, give back a combination in
 <a href="#ten-thousand">10,000</a>, bring back discarded dice in
 <a href="#poker-dice">Poker Dice</a>.</p>
+<h3>Closing in the middle of a game</h3>
+<p>Close the window in the middle of a game (or log out, or lose the display) and the
+game is kept. The next time you pick that game on the front screen it is back exactly
+as you left it &mdash; the dice, the boxes, the scores, whose turn it is, what can be
+undone, the bet and the message on the panel &mdash; and play goes on. If the computer
+was in the middle of its turn, it carries on from where it stopped, with the dice it
+had already thrown: a kept game never throws the same dice twice.</p>
+<p>Each game keeps its own, so picking another game leaves it waiting. A game you leave
+with the arrow control, or one that has ended, starts afresh next time, and so does a
+kept game whose players, opponent, options or (in Poker Dice) coins have changed since.</p>
 )HTML";
 
 const std::string_view kPlayersHtml = R"HTML(
@@ -376,6 +423,8 @@ Shut The Box, Help, Top Scores, Statistics, About, Next tip</td></tr>
 <tr><td><kbd>O</kbd></td><td>one die, once the 7, 8 and 9 are closed</td></tr>
 <tr><td><kbd>G</kbd></td><td>the Gremlin on or off (a new game; asked first once play has begun)</td></tr>
 <tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
+<tr><td><kbd>H</kbd></td><td>the coach's advice for your move; again, or any move, hides it</td></tr>
+<tr><td><kbd>C</kbd></td><td>both players' chances of winning, on or off (remembered)</td></tr>
 </table>
 
 <h3>10,000</h3>
@@ -388,6 +437,8 @@ Roll and Pass</td></tr>
 <tr><td><kbd>space bar</kbd></td><td>rolls the dice</td></tr>
 <tr><td><kbd>P</kbd></td><td>passes</td></tr>
 <tr><td><kbd>N</kbd></td><td>the players' options, as a click on a name</td></tr>
+<tr><td><kbd>H</kbd></td><td>the coach's advice for your move; again to hide it</td></tr>
+<tr><td><kbd>C</kbd></td><td>both players' chances of winning on the sill, on or off</td></tr>
 <tr><td><kbd>R</kbd>, <kbd>Q</kbd></td><td>on a panel offering PLAY, RESET PLAYERS and QUIT:
 reset players, or quit (asked first); any other key plays</td></tr>
 </table>

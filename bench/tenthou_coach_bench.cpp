@@ -1,0 +1,114 @@
+// How long the 10,000 coach takes on the real game object: from the "H" key to the advice drawn
+// (seals and slate), and one update of the chances (reported to the shell and written on the
+// sill). Each is timed at turn starts across the board, the turn not yet solved, which is the
+// worst case: the first update after a turn's first roll solves the turn, later ones read the
+// solve. Goals: the advice within 5 ms of the key, an update within 1 ms.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "bench/bench_shell.h"
+#include "games/tenthou/tenthou_game.h"
+
+namespace {
+
+using namespace dakto;
+using namespace dakto::tenthou;
+using dakto::bench::BenchShell;
+using Clock = std::chrono::steady_clock;
+
+double MicrosecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+struct Times {
+  std::vector<double> us;
+  void Add(double t) { us.push_back(t); }
+  double Mean() const {
+    double sum = 0;
+    for (double t : us) sum += t;
+    return us.empty() ? 0 : sum / static_cast<double>(us.size());
+  }
+  double Percentile(int per1000) {
+    std::sort(us.begin(), us.end());
+    return us.empty() ? 0 : us[std::min(us.size() - 1, us.size() * per1000 / 1000)];
+  }
+  double Worst() { return Percentile(1000); }
+};
+
+// Player 1 to move after a roll of six dice with many ways to take: 1 1 1 5 5 2.
+void AfterRoll(TenThouGame& game, std::int32_t own, std::int32_t other, bool began) {
+  game.Player1ToMove = true;
+  game.Player1First = began;
+  game.FirstRollOfTurn = false;
+  game.MustRollAgain = false;
+  game.TakeHistory.Clear();
+  game.ScoredSinceRoll = {false, false, false};
+  game.TurnScore = {0, 0, 0};
+  game.TotalScore = {0, own, other};
+  game.DieValue = {0, 1, 1, 1, 5, 5, 2};
+  for (int die = 1; die <= 6; ++die) game.InPlay[die] = game.OnTable[die] = true;
+}
+
+}  // namespace
+
+int main() {
+  BenchShell shell;
+  TenThouGame game(shell);
+  game.Paint();
+  game.HidePanel();
+  shell.Quiet().DropLog();
+  shell.SetChancesShown(true);
+  // The table is read once, when play begins.
+  Clock::time_point start = Clock::now();
+  game.ReportChances();
+  const double tableRead = MicrosecondsSince(start);
+  Times hintFresh, hintSolved, updateFresh, updateSolved;
+  // Each figure is the least of three tries, to tell the coach's own time from the machine's
+  // other work; every try of a fresh one meets a turn the coach has not solved (it keeps one).
+  constexpr int kTries = 3;
+  auto timed = [](auto&& what) {
+    const Clock::time_point from = Clock::now();
+    what();
+    return MicrosecondsSince(from);
+  };
+  for (int other = 0; other <= 10500; other += 350) {
+    for (int own = 0; own <= 9950; own += 350) {
+      for (bool began : {true, false}) {
+        if (began && other >= kWinningTotal) continue;
+        double fresh = 1e12, solved = 1e12, first = 1e12, later = 1e12;
+        for (int t = 0; t < kTries; ++t) {
+          AfterRoll(game, own, other + 100 * (t % 2), began);
+          fresh = std::min(fresh, timed([&] { game.Key(U'H'); }));
+          game.Key(U'H');
+          solved = std::min(solved, timed([&] { game.Key(U'H'); }));
+          game.Key(U'H');
+          AfterRoll(game, own, other + 50 + 100 * (t % 2), began);
+          first = std::min(first, timed([&] { game.ReportChances(); }));
+          later = std::min(later, timed([&] { game.ReportChances(); }));
+        }
+        hintFresh.Add(fresh);
+        hintSolved.Add(solved);
+        updateFresh.Add(first);
+        updateSolved.Add(later);
+      }
+    }
+  }
+  std::printf("table read when play begins: %.0f us\n", tableRead);
+  std::printf(
+      "H to advice drawn, turn not yet solved: mean %.0f us, 99%% within %.0f us, slowest %.0f us over %zu\n",
+      hintFresh.Mean(), hintFresh.Percentile(990), hintFresh.Worst(), hintFresh.us.size());
+  std::printf("H to advice drawn, turn solved: mean %.0f us, slowest %.0f us\n", hintSolved.Mean(),
+              hintSolved.Worst());
+  std::printf(
+      "chances update, first of a turn (solves it): mean %.0f us, 99%% within %.0f us, slowest %.0f us\n",
+      updateFresh.Mean(), updateFresh.Percentile(990), updateFresh.Worst());
+  std::printf("chances update, later in the turn: mean %.0f us, slowest %.0f us\n", updateSolved.Mean(),
+              updateSolved.Worst());
+  std::printf("goal: advice within 5000 us of the key: %s\n", hintFresh.Worst() <= 5000 ? "MET" : "NOT MET");
+  std::printf("goal: a chances update within 1000 us: %s (first of a turn), %s (later)\n",
+              updateFresh.Worst() <= 1000 ? "MET" : "NOT MET",
+              updateSolved.Worst() <= 1000 ? "MET" : "NOT MET");
+  return 0;
+}

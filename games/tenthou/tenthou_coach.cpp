@@ -1,0 +1,189 @@
+// 10,000: the coach, which reads the WIZARD's table and solves the turn in progress exactly.
+#include "games/tenthou/tenthou_coach.h"
+
+#include <algorithm>
+
+namespace dakto::tenthou {
+
+namespace {
+
+// Where the turn stands, in the solver's terms.
+struct TurnPlace {
+  int seat = 1;
+  int step = 0;
+  int bonuses = 0;
+  int inPlay = 0;
+  bool scored = false;
+};
+
+TurnPlace PlaceOf(const TenThouState& state) {
+  TurnPlace place;
+  place.seat = state.Current();
+  place.step = std::max(0, state.TurnScore[place.seat] / kPointStep);
+  place.bonuses = std::max(0, state.LastDieBonus / kStartingBonus - 1);
+  place.inPlay = DiceInPlay(state);
+  place.scored = !state.TakeHistory.Empty() || state.ScoredSinceRoll[place.seat];
+  return place;
+}
+
+// The chance at the start of the turn, read straight from the table: no solve needed.
+double StartChance(const WizardTable& table, TurnStart start) {
+  const int last = kTotalSteps - 1;
+  const int m = std::clamp(start.mover, 0, last);
+  if (start.moverBegan) return table.Began(m, std::clamp(start.other, 0, last));
+  if (start.other >= kTotalSteps) return table.Last(start.other - std::max(0, start.mover));
+  return table.Second(m, std::clamp(start.other, 0, last));
+}
+
+}  // namespace
+
+const char* PaneWord(int pane) {
+  switch (pane) {
+    case kStraight:
+      return "Straight";
+    case kThreePairs:
+      return "3 Pairs";
+    case kTriple1:
+      return "111";
+    case kTriple6:
+      return "666";
+    case kTriple5:
+      return "555";
+    case kTriple4:
+      return "444";
+    case kTriple3:
+      return "333";
+    case kTriple2:
+      return "222";
+    case kSingle1:
+      return "1";
+    case kSingle5:
+      return "5";
+    default:
+      return "?";
+  }
+}
+
+const TurnSolver& TenThouCoach::SolverFor(const TenThouState& state) {
+  const TurnStart start = TurnStartOf(state);
+  if (!solver_ || !(solvedFor_ == start)) {
+    solver_ = std::make_unique<TurnSolver>(WizardTurnSolver(*table_, start));
+    solvedFor_ = start;
+  }
+  return *solver_;
+}
+
+std::vector<CoachOption> TenThouCoach::Options(const TenThouState& state) {
+  std::vector<CoachOption> out;
+  if (table_ == nullptr) return out;
+  auto add = [&](std::vector<int> panes, TurnMove::Kind finish, double chance) {
+    out.push_back({std::move(panes), finish, chance});
+  };
+  using Kind = TurnMove::Kind;
+  // The turn's first roll is read from the table itself, so a turn that only starts costs no solve.
+  if (state.FirstRollOfTurn && !FourTwosOnTable(state)) {
+    add({}, Kind::Roll, StartChance(*table_, TurnStartOf(state)));
+    return out;
+  }
+  const TurnSolver& solver = SolverFor(state);
+  const TurnPlace at = PlaceOf(state);
+  if (FourTwosOnTable(state)) {
+    add({}, Kind::Pass, solver.Bank(0));
+    return out;
+  }
+  if (state.MustRollAgain) {
+    add({}, Kind::Roll, solver.Roll(at.step, 6, at.bonuses));
+    return out;
+  }
+  std::array<int, 7> counts{};
+  for (int face = 1; face <= 6; ++face) counts[face] = DiceOnTableShowing(state, face);
+  const std::vector<Selection> selections = Selections(counts);
+  if (at.scored) {
+    add({}, Kind::Roll, solver.Roll(at.step, at.inPlay, at.bonuses));
+    add({}, Kind::Pass, solver.Bank(at.step));
+  } else if (selections.empty()) {
+    add({}, Kind::Pass, solver.Bank(0));
+    if (state.LastDieFirstTry && at.inPlay == 1) add({}, Kind::Roll, solver.SecondTry(at.step, at.bonuses));
+  }
+  // A single rolled alone earns the last-die bonus with it.
+  const bool bonusTry = (state.LastDieFirstTry || state.LastDieSecondTry) && at.inPlay == 1;
+  for (const Selection& s : selections) {
+    const int after = at.step + s.steps + (bonusTry ? state.LastDieBonus / kPointStep : 0);
+    const int bonuses = bonusTry ? at.bonuses + 1 : at.bonuses;
+    std::vector<int> panes(s.panes.begin(), s.panes.begin() + s.paneCount);
+    if (s.forced) {
+      add(panes, Kind::Roll, solver.Roll(after, 6, bonuses));
+      continue;
+    }
+    add(panes, Kind::Roll, solver.Roll(after, at.inPlay - s.dice, bonuses));
+    add(panes, Kind::Pass, solver.Bank(after));
+  }
+  // Best first; among equals the plainer move, listed first, stays first.
+  std::stable_sort(out.begin(), out.end(),
+                   [](const CoachOption& a, const CoachOption& b) { return a.chance > b.chance + 1e-12; });
+  return out;
+}
+
+CoachAdvice TenThouCoach::Advise(const TenThouState& state) {
+  const std::vector<CoachOption> all = Options(state);
+  CoachAdvice advice;
+  if (all.empty()) return advice;
+  advice.options.push_back(all.front());
+  const CoachOption& best = all.front();
+  auto sameTakes = [&](const CoachOption& o) { return o.panes == best.panes; };
+  auto other = std::find_if(all.begin() + 1, all.end(), sameTakes);
+  if (other != all.end()) advice.options.push_back(*other);
+  auto otherTakes =
+      std::find_if(all.begin() + 1, all.end(), [&](const CoachOption& o) { return !sameTakes(o); });
+  if (otherTakes != all.end()) advice.options.push_back(*otherTakes);
+  return advice;
+}
+
+double TenThouCoach::MoverChance(const TenThouState& state) {
+  const std::vector<CoachOption> all = Options(state);
+  return all.empty() ? 0.5 : all.front().chance;
+}
+
+CoachChances TenThouCoach::ChancesNow(const TenThouState& state, int turn) {
+  CoachChances chances;
+  chances.game = CoachGame::TenThou;
+  chances.turn = turn;
+  const double mover = std::clamp(MoverChance(state), 0.0, 1.0);
+  chances.first = state.Current() == 1 ? mover : 1 - mover;
+  chances.second = 1 - chances.first;
+  chances.tie = 0;
+  return chances;
+}
+
+std::optional<double> TenThouCoach::MadeChance(const TenThouState& state, TurnMove move) {
+  if (table_ == nullptr || state.FirstRollOfTurn || FourTwosOnTable(state)) return std::nullopt;
+  const TurnPlace at = PlaceOf(state);
+  if (move.kind == TurnMove::Kind::Roll) {
+    if (!RollAllowed(state)) return std::nullopt;
+    const TurnSolver& solver = SolverFor(state);
+    if (state.MustRollAgain) return solver.Roll(at.step, 6, at.bonuses);
+    if (at.scored) return solver.Roll(at.step, at.inPlay, at.bonuses);
+    return solver.SecondTry(at.step, at.bonuses);
+  }
+  if (move.kind == TurnMove::Kind::Pass) {
+    if (!PassEndsTurn(state)) return std::nullopt;
+    return SolverFor(state).Bank(state.TakeHistory.Empty() ? 0 : at.step);
+  }
+  return std::nullopt;
+}
+
+TurnMove CoachStrategy::NextMove(const TenThouState& state) {
+  const std::vector<CoachOption> options = coach_.Options(state);
+  if (options.empty()) return TurnMove::Roll();
+  const CoachOption& best = options.front();
+  if (!best.panes.empty()) return TurnMove::Take(best.panes.front());
+  return best.finish == TurnMove::Kind::Pass ? TurnMove::Pass() : TurnMove::Roll();
+}
+
+std::string OptionWords(const CoachOption& option) {
+  std::string words;
+  for (int pane : option.panes) words += std::string(PaneWord(pane)) + ", ";
+  return words + (option.finish == TurnMove::Kind::Pass ? "PASS" : "ROLL");
+}
+
+}  // namespace dakto::tenthou
