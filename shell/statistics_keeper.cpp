@@ -12,6 +12,8 @@ double Chance(double value) {
 
 void AddResult(GameTally& tally, int outcome, std::int64_t score) {
   ++tally.finished;
+  // A game kept from an earlier run whose start was never seen still counts as begun.
+  tally.started = std::max(tally.started, tally.finished);
   if (outcome > 0) {
     ++tally.won;
     tally.bestStreak = std::max(tally.bestStreak, ++tally.streak);
@@ -86,6 +88,16 @@ void StatisticsKeeper::Left(std::uint32_t now) {
   Close(now);
   pending_.points.clear();
   lateNews_ = false;
+}
+
+void StatisticsKeeper::Resumed(CoachGame game, const Seats& seats, std::uint32_t now) {
+  Close(now);
+  current_ = {true, game, seats, now, {0, 0, 0}};
+  pending_.points.clear();
+  lateNews_ = false;
+  // The chart goes on from where the game was left, unless another game of its kind came since.
+  LastGame& last = statistics_.lastGames[static_cast<std::size_t>(GameIndex(game))];
+  if (last.first != seats.first || last.second != seats.second) last = {seats.first, seats.second, {}};
 }
 
 void StatisticsKeeper::Turn(const TurnReport& turn, const Seats& seats, std::uint32_t now) {

@@ -37,6 +37,8 @@ class StatisticsKeeper {
   void Decision(const CoachDecision& decision, const Seats& seats, std::uint32_t now);
   // The game screen is left or the window closes: a game in progress stays started, unfinished.
   void Left(std::uint32_t now);
+  // A game kept when the window closed goes on: it was started then, and is not started again.
+  void Resumed(CoachGame game, const Seats& seats, std::uint32_t now);
 
   bool InProgress() const { return current_.on; }
 

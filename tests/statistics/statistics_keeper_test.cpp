@@ -182,6 +182,27 @@ const Case kCases[] = {
        EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").started, 2);
        EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").finished, 0);
      }},
+    {"a game kept when the window closed and finished in the next run is one game",
+     [](Keeping& k) {
+       k.keeper.Turn({.game = CoachGame::TenThou, .seat = 1, .points = 350}, kVsMage, k.Tick());
+       k.keeper.Left(k.Tick());
+       k.keeper.Resumed(CoachGame::TenThou, kVsMage, k.Tick());
+       k.keeper.Turn({.game = CoachGame::TenThou, .seat = 2, .points = 500}, kVsMage, k.Tick());
+       k.keeper.Finished({CoachGame::TenThou, 10350, 10500, 2}, kVsMage, k.Tick());
+       // One kept from before the record began still counts as begun.
+       k.keeper.Resumed(CoachGame::TenThou, {"ANN", "WIZARD"}, k.Tick());
+       k.keeper.Finished({CoachGame::TenThou, 10000, 9000, 1}, {"ANN", "WIZARD"}, k.Tick());
+     },
+     [](Keeping& k) {
+       const GameTally& ann = k.Of("ANN", CoachGame::TenThou, "MAGE");
+       EXPECT_EQ(ann.started, 1);
+       EXPECT_EQ(ann.finished, 1);
+       EXPECT_EQ(ann.lost, 1);
+       EXPECT_EQ(ann.turns, 1);
+       EXPECT_EQ(ann.seconds, 60 + 120);  // the time in each run
+       EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").started, 1);
+       EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").won, 1);
+     }},
     {"the coach's judgements: best plays, chance given away, the costliest decision",
      [](Keeping& k) {
        const auto judge = [&](double best, double made, const char* what) {
