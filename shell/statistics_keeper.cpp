@@ -177,22 +177,24 @@ void StatisticsKeeper::Chances(const CoachChances& chances, const Seats& seats, 
   LastGame& last = statistics_.lastGames[static_cast<std::size_t>(GameIndex(chances.game))];
   const bool same = last.first == seats.first && last.second == seats.second;
   if (current_.on && current_.game == chances.game && current_.seats == seats) {
-    AddPoint(last.chances, point);
+    AddPoint(last.chances, point, chances.game);
   } else if (lateNews_ && same && !last.chances.empty() && point.turn >= last.chances.back().turn) {
     // The news that came with the last game's end.
-    AddPoint(last.chances, point);
+    AddPoint(last.chances, point, chances.game);
   } else {
     // The chances of a game not begun yet (shown at its first turn, before any report): kept for
     // it, so that merely looking at a game's screen begins nothing.
     if (pending_.game != chances.game || !(pending_.seats == seats)) pending_ = {chances.game, seats, {}};
-    AddPoint(pending_.points, point);
+    AddPoint(pending_.points, point, chances.game);
   }
 }
 
-void StatisticsKeeper::AddPoint(std::vector<ChancePoint>& points, const ChancePoint& point) {
-  // The last news of each turn stands for it.
+void StatisticsKeeper::AddPoint(std::vector<ChancePoint>& points, const ChancePoint& point, CoachGame game) {
+  // The last news of each turn stands for it. A Poker Dice hand's news ends with its result, a
+  // certainty; the chances before the showdown tell more.
   if (!points.empty() && points.back().turn == point.turn) {
-    points.back() = point;
+    const auto certain = [](const ChancePoint& p) { return p.first == 0 || p.first == 1; };
+    if (game != CoachGame::PokerDice || !certain(point) || certain(points.back())) points.back() = point;
     return;
   }
   points.push_back(point);

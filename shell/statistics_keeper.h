@@ -54,7 +54,7 @@ class StatisticsKeeper {
   // changed them: the old game is left).
   void Ensure(CoachGame game, const Seats& seats, std::uint32_t now);
   void Close(std::uint32_t now);
-  static void AddPoint(std::vector<ChancePoint>& points, const ChancePoint& point);
+  static void AddPoint(std::vector<ChancePoint>& points, const ChancePoint& point, CoachGame game);
   GameTally& SeatTally(int seat);
   void Settle(int winner, std::int64_t firstScore, std::int64_t secondScore, std::uint32_t now);
 

@@ -261,6 +261,21 @@ TEST(StatisticsKeeper, RecordsEachKindOfGameAndOpponent) {
   }
 }
 
+TEST(StatisticsKeeper, APokerHandsChartPointIsItsLastChanceBeforeTheResult) {
+  Keeping k;
+  const Seats seats{"ANN", "WIZARD"};
+  for (int hand = 1; hand <= 2; ++hand) {
+    k.keeper.Chances({CoachGame::PokerDice, hand, 0.45, 0.45, 0.1}, seats, k.Tick());
+    k.keeper.Chances({CoachGame::PokerDice, hand, 0.8, 0.15, 0.05}, seats, k.Tick());
+    k.keeper.Chances({CoachGame::PokerDice, hand, 1, 0, 0}, seats, k.Tick());  // the showdown
+    k.keeper.Hand({.winner = 1, .bet = 100}, seats, k.Tick());
+  }
+  const auto& points = k.record.lastGames[static_cast<std::size_t>(GameIndex(CoachGame::PokerDice))].chances;
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_DOUBLE_EQ(points[0].first, 0.8);
+  EXPECT_DOUBLE_EQ(points[1].first, 0.8);
+}
+
 TEST(StatisticsKeeper, StaysWithinItsBoundsKeepingThoseWhoPlayedLately) {
   Keeping k;
   for (int i = 0; i < 100; ++i) {
