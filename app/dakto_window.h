@@ -116,6 +116,8 @@ class TDaktoWindow : public WindowProcedure, public GameShell {
   void CoachChancesNow(const CoachChances& chances) override;
   void CoachJudgedDecision(const CoachDecision& decision) override;
   void SaveStatistics();
+  // A game kept from the last run goes on: the record does not begin it again.
+  void GameResumed(ScreenKind screen);
   // Who sits in the game's seats now, as the record names them.
   Seats SeatsOf(CoachGame game) const;
   Statistics Record;

@@ -31,6 +31,7 @@ void TDaktoWindow::CreateGame(ScreenKind screen, int palettePicture) {
   }
   ActiveScreen = screen;
   const bool resumed = ResumeKeptGame(screen);
+  if (resumed) GameResumed(screen);
   Game->Paint();
   if (resumed) Game->Resumed();
 }

@@ -1,5 +1,7 @@
 // The players' record as the window keeps it: loaded at the start, fed by the games' reports,
 // written beside dakto.prf (never into it).
+#include <optional>
+
 #include "app/dakto_window.h"
 #include "app/statistics_view.h"
 #include "platform/message_box.h"
@@ -49,9 +51,7 @@ Seats TDaktoWindow::SeatsOf(CoachGame game) const {
 
 namespace {
 
-// The page the view opens at: the game on the screen, or from the front screen the game the
-// player played most lately.
-CoachGame FirstPage(ScreenKind screen, const Statistics& record, const std::string& player) {
+std::optional<CoachGame> GameOf(ScreenKind screen) {
   switch (screen) {
     case ScreenKind::ShutTheBoxScreen:
       return CoachGame::ShutTheBox;
@@ -62,6 +62,13 @@ CoachGame FirstPage(ScreenKind screen, const Statistics& record, const std::stri
     case ScreenKind::FrontScreen:
       break;
   }
+  return std::nullopt;
+}
+
+// The page the view opens at: the game on the screen, or from the front screen the game the
+// player played most lately.
+CoachGame FirstPage(ScreenKind screen, const Statistics& record, const std::string& player) {
+  if (const auto game = GameOf(screen)) return *game;
   CoachGame page = CoachGame::ShutTheBox;
   std::int64_t lately = -1;
   const auto found = record.players.find(player);
@@ -86,7 +93,9 @@ void TDaktoWindow::ShowStatistics() {
   CoachGame page = FirstPage(ActiveScreen, Record, NameText(Prefs.Player1Name));
   std::string player = NameText(Prefs.Player1Name);
   while (true) {
-    StatisticsView view(Record, page, player);
+    // The players seated at the page's game come first.
+    StatisticsView view(Record, page, SeatsFor(Prefs, page));
+    view.ShowPlayer(player);
     RunModalLoop(platform_, view, "the statistics");
     if (view.Result() != StatisticsView::Outcome::ClearPlayer) return;
     page = view.Page();
@@ -98,6 +107,10 @@ void TDaktoWindow::ShowStatistics() {
       SaveStatistics();
     }
   }
+}
+
+void TDaktoWindow::GameResumed(ScreenKind screen) {
+  if (const auto game = GameOf(screen)) keeper_.Resumed(*game, SeatsOf(*game), platform_.Ticks());
 }
 
 void TDaktoWindow::GameBegun(CoachGame game) {

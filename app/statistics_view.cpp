@@ -20,15 +20,22 @@ constexpr Rgb kHeading{0, 0, 128};
 
 }  // namespace
 
-StatisticsView::StatisticsView(const Statistics& record, CoachGame page, const std::string& player)
+StatisticsView::StatisticsView(const Statistics& record, CoachGame page, const Seats& seated)
     : record_(record), page_(GameIndex(page)) {
-  for (const auto& [name, unused] : record.players) players_.push_back(name);
+  const auto add = [this](const std::string& name) {
+    if (!name.empty() && std::find(players_.begin(), players_.end(), name) == players_.end()) {
+      players_.push_back(name);
+    }
+  };
+  add(seated.first);
+  add(seated.second);
+  for (const auto& [name, unused] : record.players) add(name);
+  if (players_.empty()) players_.emplace_back();
+}
+
+void StatisticsView::ShowPlayer(const std::string& player) {
   const auto found = std::find(players_.begin(), players_.end(), player);
-  if (found == players_.end()) {
-    players_.insert(players_.begin(), player);
-  } else {
-    player_ = static_cast<int>(found - players_.begin());
-  }
+  if (found != players_.end()) player_ = static_cast<int>(found - players_.begin());
 }
 
 void StatisticsView::StepPlayer(int step) {

@@ -5,13 +5,15 @@
 
 #include "platform/modal_loop.h"
 #include "shell/statistics.h"
+#include "shell/statistics_keeper.h"
 
 namespace dakto {
 
 inline constexpr char kStatisticsViewCaption[] = "Statistics";
 
 // The players' record in the classic dialog look: one page per game, one player at a time (the
-// seated player first, any other from the list with the arrows), a table of results and one of
+// two seated players first, then every other in the record, one after the other with the
+// arrows), a table of results and one of
 // the game's own figures by opponent, the coach's verdict, and the last game's chances as a chart.
 // Closed by Close, Escape or Enter; "Clear Player..." closes it asking the window to clear that
 // player's record (the window asks first).
@@ -19,7 +21,7 @@ class StatisticsView : public ModalView {
  public:
   enum class Outcome { Open, Closed, ClearPlayer };
 
-  StatisticsView(const Statistics& record, CoachGame page, const std::string& player);
+  StatisticsView(const Statistics& record, CoachGame page, const Seats& seated);
 
   void Layout(Size client) override;
   void Draw(Painter& painter) override;
@@ -30,6 +32,8 @@ class StatisticsView : public ModalView {
   CoachGame Page() const { return static_cast<CoachGame>(page_); }
   const std::string& Player() const { return players_[static_cast<std::size_t>(player_)]; }
   void ShowPage(CoachGame page) { page_ = GameIndex(page); }
+  // Shows this player when the list has it.
+  void ShowPlayer(const std::string& player);
   void StepPlayer(int step);
 
   // The areas a click answers to, in client coordinates after Layout.

@@ -12,6 +12,8 @@ double Chance(double value) {
 
 void AddResult(GameTally& tally, int outcome, std::int64_t score) {
   ++tally.finished;
+  // A game kept from an earlier run whose start was never seen still counts as begun.
+  tally.started = std::max(tally.started, tally.finished);
   if (outcome > 0) {
     ++tally.won;
     tally.bestStreak = std::max(tally.bestStreak, ++tally.streak);
@@ -62,6 +64,9 @@ void StatisticsKeeper::Ensure(CoachGame game, const Seats& seats, std::uint32_t 
   ++SeatTally(2).started;
   LastGame& last = statistics_.lastGames[static_cast<std::size_t>(GameIndex(game))];
   last = {seats.first, seats.second, {}};
+  if (pending_.game == game && pending_.seats == seats) last.chances = std::move(pending_.points);
+  pending_.points.clear();
+  lateNews_ = false;
 }
 
 void StatisticsKeeper::Close(std::uint32_t now) {
@@ -75,10 +80,24 @@ void StatisticsKeeper::Close(std::uint32_t now) {
 void StatisticsKeeper::Begun(CoachGame game, const Seats& /*seats*/, std::uint32_t now) {
   // The next report starts the new game; one just begun and left at once was never played.
   if (current_.on && current_.game == game) Close(now);
+  pending_.points.clear();
+  lateNews_ = false;
 }
 
 void StatisticsKeeper::Left(std::uint32_t now) {
   Close(now);
+  pending_.points.clear();
+  lateNews_ = false;
+}
+
+void StatisticsKeeper::Resumed(CoachGame game, const Seats& seats, std::uint32_t now) {
+  Close(now);
+  current_ = {true, game, seats, now, {0, 0, 0}};
+  pending_.points.clear();
+  lateNews_ = false;
+  // The chart goes on from where the game was left, unless another game of its kind came since.
+  LastGame& last = statistics_.lastGames[static_cast<std::size_t>(GameIndex(game))];
+  if (last.first != seats.first || last.second != seats.second) last = {seats.first, seats.second, {}};
 }
 
 void StatisticsKeeper::Turn(const TurnReport& turn, const Seats& seats, std::uint32_t now) {
@@ -131,6 +150,7 @@ void StatisticsKeeper::Settle(int winner, std::int64_t firstScore, std::int64_t 
   AddResult(SeatTally(1), outcome(1), firstScore);
   AddResult(SeatTally(2), outcome(2), secondScore);
   Close(now);
+  lateNews_ = true;
 }
 
 void StatisticsKeeper::Finished(const GameReport& result, const Seats& seats, std::uint32_t now) {
@@ -151,15 +171,30 @@ void StatisticsKeeper::TableLeft(CoachGame game, const Seats& seats, std::uint32
   Settle(first > second ? 1 : first < second ? 2 : 0, first, second, now);
 }
 
-void StatisticsKeeper::Chances(const CoachChances& chances, const Seats& seats, std::uint32_t now) {
-  Ensure(chances.game, seats, now);
+void StatisticsKeeper::Chances(const CoachChances& chances, const Seats& seats, std::uint32_t /*now*/) {
   ++statistics_.sequence;
-  std::vector<ChancePoint>& points =
-      statistics_.lastGames[static_cast<std::size_t>(GameIndex(chances.game))].chances;
   const ChancePoint point{chances.turn, Chance(chances.first), Chance(chances.second)};
-  // The last news of each turn stands for it.
+  LastGame& last = statistics_.lastGames[static_cast<std::size_t>(GameIndex(chances.game))];
+  const bool same = last.first == seats.first && last.second == seats.second;
+  if (current_.on && current_.game == chances.game && current_.seats == seats) {
+    AddPoint(last.chances, point, chances.game);
+  } else if (lateNews_ && same && !last.chances.empty() && point.turn >= last.chances.back().turn) {
+    // The news that came with the last game's end.
+    AddPoint(last.chances, point, chances.game);
+  } else {
+    // The chances of a game not begun yet (shown at its first turn, before any report): kept for
+    // it, so that merely looking at a game's screen begins nothing.
+    if (pending_.game != chances.game || !(pending_.seats == seats)) pending_ = {chances.game, seats, {}};
+    AddPoint(pending_.points, point, chances.game);
+  }
+}
+
+void StatisticsKeeper::AddPoint(std::vector<ChancePoint>& points, const ChancePoint& point, CoachGame game) {
+  // The last news of each turn stands for it. A Poker Dice hand's news ends with its result, a
+  // certainty; the chances before the showdown tell more.
   if (!points.empty() && points.back().turn == point.turn) {
-    points.back() = point;
+    const auto certain = [](const ChancePoint& p) { return p.first == 0 || p.first == 1; };
+    if (game != CoachGame::PokerDice || !certain(point) || certain(points.back())) points.back() = point;
     return;
   }
   points.push_back(point);

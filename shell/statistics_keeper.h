@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/coach_report.h"
 #include "shell/play_report.h"
@@ -36,6 +37,8 @@ class StatisticsKeeper {
   void Decision(const CoachDecision& decision, const Seats& seats, std::uint32_t now);
   // The game screen is left or the window closes: a game in progress stays started, unfinished.
   void Left(std::uint32_t now);
+  // A game kept when the window closed goes on: it was started then, and is not started again.
+  void Resumed(CoachGame game, const Seats& seats, std::uint32_t now);
 
   bool InProgress() const { return current_.on; }
 
@@ -51,11 +54,21 @@ class StatisticsKeeper {
   // changed them: the old game is left).
   void Ensure(CoachGame game, const Seats& seats, std::uint32_t now);
   void Close(std::uint32_t now);
+  static void AddPoint(std::vector<ChancePoint>& points, const ChancePoint& point, CoachGame game);
   GameTally& SeatTally(int seat);
   void Settle(int winner, std::int64_t firstScore, std::int64_t secondScore, std::uint32_t now);
 
   Statistics& statistics_;
   Current current_;
+  // The coach's news of a game whose first report has not come yet.
+  struct Pending {
+    CoachGame game = CoachGame::TenThou;
+    Seats seats;
+    std::vector<ChancePoint> points;
+  };
+  Pending pending_;
+  // A game has just been settled: its last news may still come.
+  bool lateNews_ = false;
 };
 
 }  // namespace dakto

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -109,6 +110,44 @@ TEST_F(StatisticsFileTest, AFileOverAMegabyteIsRefusedUnread) {
   ASSERT_TRUE(SetStatisticsFileAside(Path()));
   EXPECT_FALSE(fs::exists(Path()));
   EXPECT_TRUE(fs::exists(Path() + ".bad"));
+}
+
+// A record filled to its bounds, every figure at its widest, is still far from the size that
+// would be refused: a full record is never lost for being full.
+TEST_F(StatisticsFileTest, ARecordAtItsBoundsStaysUnderTheRefusedSize) {
+  Statistics record;
+  StatisticsKeeper keeper(record);
+  for (std::size_t p = 0; p < Statistics::kMaxPlayers; ++p) {
+    for (std::size_t o = 0; o < Statistics::kMaxOpponents; ++o) {
+      for (int g = 0; g < kRecordedGames; ++g) {
+        const Seats seats{"PLAYER" + std::to_string(p), "OPPONE" + std::to_string(o)};
+        keeper.Turn({.game = static_cast<CoachGame>(g), .seat = 1, .points = 1}, seats, 0);
+        keeper.Decision({static_cast<CoachGame>(g), 1, 0.9, 0.1, std::string(200, 'w')}, seats, 0);
+        keeper.Left(0);
+      }
+    }
+  }
+  for (auto& [name, player] : record.players) {
+    for (auto& opponents : player.games) {
+      for (auto& [opponent, tally] : opponents) {
+        for (std::int64_t* figure : {&tally.started, &tally.won, &tally.lost, &tally.scoreSum, &tally.seconds,
+                                     &tally.coinsWon, &tally.coinsLost, &tally.points, &tally.hands}) {
+          *figure = std::numeric_limits<std::int64_t>::min();
+        }
+        tally.kinds.fill(std::numeric_limits<std::int64_t>::min());
+        tally.decisions.givenAway = 1.0 / 3.0;
+      }
+    }
+  }
+  for (int g = 0; g < kRecordedGames; ++g) {
+    for (int turn = 0; turn < 1000; ++turn) {
+      keeper.Chances({static_cast<CoachGame>(g), turn, 1.0 / 3.0, 2.0 / 3.0, 0}, {"PLAYER0", "OPPONE0"}, 0);
+    }
+    keeper.Turn({.game = static_cast<CoachGame>(g), .seat = 1, .points = 1}, {"PLAYER0", "OPPONE0"}, 0);
+    ASSERT_EQ(record.lastGames[static_cast<std::size_t>(g)].chances.size(), Statistics::kMaxChancePoints);
+  }
+  const std::size_t size = EncodeStatistics(record).size();
+  EXPECT_LT(size, kMaxStatisticsBytes * 9 / 10) << size;
 }
 
 TEST_F(StatisticsFileTest, MissingIsAnEmptyRecordAndAFolderInItsPlaceIsLeftAlone) {

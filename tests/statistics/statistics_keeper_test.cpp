@@ -182,6 +182,27 @@ const Case kCases[] = {
        EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").started, 2);
        EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").finished, 0);
      }},
+    {"a game kept when the window closed and finished in the next run is one game",
+     [](Keeping& k) {
+       k.keeper.Turn({.game = CoachGame::TenThou, .seat = 1, .points = 350}, kVsMage, k.Tick());
+       k.keeper.Left(k.Tick());
+       k.keeper.Resumed(CoachGame::TenThou, kVsMage, k.Tick());
+       k.keeper.Turn({.game = CoachGame::TenThou, .seat = 2, .points = 500}, kVsMage, k.Tick());
+       k.keeper.Finished({CoachGame::TenThou, 10350, 10500, 2}, kVsMage, k.Tick());
+       // One kept from before the record began still counts as begun.
+       k.keeper.Resumed(CoachGame::TenThou, {"ANN", "WIZARD"}, k.Tick());
+       k.keeper.Finished({CoachGame::TenThou, 10000, 9000, 1}, {"ANN", "WIZARD"}, k.Tick());
+     },
+     [](Keeping& k) {
+       const GameTally& ann = k.Of("ANN", CoachGame::TenThou, "MAGE");
+       EXPECT_EQ(ann.started, 1);
+       EXPECT_EQ(ann.finished, 1);
+       EXPECT_EQ(ann.lost, 1);
+       EXPECT_EQ(ann.turns, 1);
+       EXPECT_EQ(ann.seconds, 60 + 120);  // the time in each run
+       EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").started, 1);
+       EXPECT_EQ(k.Of("ANN", CoachGame::TenThou, "WIZARD").won, 1);
+     }},
     {"the coach's judgements: best plays, chance given away, the costliest decision",
      [](Keeping& k) {
        const auto judge = [&](double best, double made, const char* what) {
@@ -206,9 +227,16 @@ const Case kCases[] = {
                           k.Tick());
        };
        news(1, 0.5, 0.5);
+       k.keeper.Turn({.game = CoachGame::ShutTheBox, .seat = 1, .points = 9}, kVsComputer, k.Tick());
+       news(9, 0.1, 0.9);
        k.keeper.Finished({CoachGame::ShutTheBox, 100, 80, 2}, kVsComputer, k.Tick());
+       news(9, 0.0, 1.0);  // the end's own news, after the result
+       // The next game: its first news comes before its first report and begins nothing.
        news(1, 0.5, 0.5);
        news(1, 0.6, 0.4);
+       EXPECT_EQ(k.Of("ANN", CoachGame::ShutTheBox, "COMPUTER").started, 1);
+       EXPECT_EQ(k.record.lastGames[0].chances.back().second, 1.0);
+       k.keeper.Turn({.game = CoachGame::ShutTheBox, .seat = 1, .points = 9}, kVsComputer, k.Tick());
        news(2, 0.7, 0.3);
        news(3, 2.0, -1.0);  // out of range: kept within 0..1
      },
@@ -231,6 +259,21 @@ TEST(StatisticsKeeper, RecordsEachKindOfGameAndOpponent) {
     c.play(k);
     c.check(k);
   }
+}
+
+TEST(StatisticsKeeper, APokerHandsChartPointIsItsLastChanceBeforeTheResult) {
+  Keeping k;
+  const Seats seats{"ANN", "WIZARD"};
+  for (int hand = 1; hand <= 2; ++hand) {
+    k.keeper.Chances({CoachGame::PokerDice, hand, 0.45, 0.45, 0.1}, seats, k.Tick());
+    k.keeper.Chances({CoachGame::PokerDice, hand, 0.8, 0.15, 0.05}, seats, k.Tick());
+    k.keeper.Chances({CoachGame::PokerDice, hand, 1, 0, 0}, seats, k.Tick());  // the showdown
+    k.keeper.Hand({.winner = 1, .bet = 100}, seats, k.Tick());
+  }
+  const auto& points = k.record.lastGames[static_cast<std::size_t>(GameIndex(CoachGame::PokerDice))].chances;
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_DOUBLE_EQ(points[0].first, 0.8);
+  EXPECT_DOUBLE_EQ(points[1].first, 0.8);
 }
 
 TEST(StatisticsKeeper, StaysWithinItsBoundsKeepingThoseWhoPlayedLately) {

@@ -84,7 +84,7 @@ Bitmap Drawn(StatisticsView& view, const std::string& name) {
 
 TEST(StatisticsView, EachPageDrawsItsTablesAndTheLastGamesChart) {
   const Statistics record = EveningsRecord();
-  StatisticsView view(record, CoachGame::ShutTheBox, "ANN");
+  StatisticsView view(record, CoachGame::ShutTheBox, {"ANN", "COMPUTER"});
   for (CoachGame page : {CoachGame::ShutTheBox, CoachGame::TenThou, CoachGame::PokerDice}) {
     view.ShowPage(page);
     const Bitmap screen = Drawn(view, std::string("statistics_") + GameKey(page));
@@ -100,6 +100,9 @@ TEST(StatisticsView, EachPageDrawsItsTablesAndTheLastGamesChart) {
     EXPECT_GT(first, 100) << GameKey(page);
     EXPECT_GT(second, 100) << GameKey(page);
   }
+  // The seated players first, then the others in the record.
+  view.StepPlayer(1);
+  EXPECT_EQ(view.Player(), "COMPUTER");
   view.StepPlayer(1);
   EXPECT_EQ(view.Player(), "BOB");
   Drawn(view, "statistics_other_player");
@@ -107,7 +110,7 @@ TEST(StatisticsView, EachPageDrawsItsTablesAndTheLastGamesChart) {
 
 TEST(StatisticsView, ClicksTurnThePagesAndThePlayersAndCloseOrAskToClear) {
   const Statistics record = EveningsRecord();
-  StatisticsView view(record, CoachGame::TenThou, "NOBODY");
+  StatisticsView view(record, CoachGame::TenThou, {"NOBODY", "MAGE"});
   Drawn(view, "statistics_empty");
   EXPECT_EQ(view.Player(), "NOBODY");
   const auto click = [&](Rect box) {
@@ -118,11 +121,11 @@ TEST(StatisticsView, ClicksTurnThePagesAndThePlayersAndCloseOrAskToClear) {
   click(view.PageTab(CoachGame::PokerDice));
   EXPECT_EQ(view.Page(), CoachGame::PokerDice);
   click(view.NextPlayerButton());
-  EXPECT_NE(view.Player(), "NOBODY");
+  EXPECT_EQ(view.Player(), "MAGE");
   EXPECT_FALSE(view.Done());
   click(view.ClearButton());
   EXPECT_EQ(view.Result(), StatisticsView::Outcome::ClearPlayer);
-  StatisticsView other(record, CoachGame::TenThou, "ANN");
+  StatisticsView other(record, CoachGame::TenThou, {"ANN", "MAGE"});
   other.HandleInput(Message{.kind = Message::Kind::KeyDown, .key = Key::Escape});
   EXPECT_EQ(other.Result(), StatisticsView::Outcome::Closed);
 }

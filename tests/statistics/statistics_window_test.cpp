@@ -128,7 +128,7 @@ TEST_F(StatisticsWindowTest, TOnAGameScreenOpensTheViewAndClearingAPlayerAsksFir
   host_.Click(100, 300);                         // Shut The Box
   ASSERT_EQ(window_->ActiveScreen, ScreenKind::ShutTheBoxScreen);
   host_.UseRealModals();
-  StatisticsView layout(window_->Record, CoachGame::ShutTheBox, "PLAYERA");
+  StatisticsView layout(window_->Record, CoachGame::ShutTheBox, {"PLAYERA", "COMPUTER"});
   layout.Layout(host_.Platform().ClientSize());
   const Rect clear = layout.ClearButton();
   const Point at{clear.left + 5, clear.top + 5};

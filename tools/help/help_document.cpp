@@ -18,7 +18,7 @@ struct Section {
 
 // The sections that the program opens by keyword come first, under the ids the
 // program asks for; the common topics follow.
-std::array<Section, 8> Sections() {
+std::array<Section, 9> Sections() {
   return {{{kHelpTopics[1].anchor, kHelpTopics[1].title, kShutTheBoxHtml},
            {kHelpTopics[2].anchor, kHelpTopics[2].title, kTenThousandHtml},
            {kHelpTopics[3].anchor, kHelpTopics[3].title, kPokerDiceHtml},
@@ -26,6 +26,7 @@ std::array<Section, 8> Sections() {
            {"keyboard", "Playing from the keyboard", kKeyboardHtml},
            {"players", "Players and names", kPlayersHtml},
            {"top-scores", "Top scores and the Billionaire Club", kTopScoresHtml},
+           {"statistics", "Statistics", kStatisticsHtml},
            {"music", "Music and sound", kMusicHtml}}};
 }
 

@@ -10,7 +10,8 @@ computer.</p>
 for <a href="#shut-the-box">Shut The Box</a>, the window of twelve panes for
 <a href="#ten-thousand">10,000</a>, or the crystal ball for
 <a href="#poker-dice">Poker Dice</a>. The front screen also opens this help,
-the <a href="#top-scores">top scores</a> and the About box, and shows a tip;
+the <a href="#top-scores">top scores</a>, the <a href="#statistics">statistics</a>
+and the About box, and shows a tip;
 click the spot at the lower right of the tip to read the next one.</p>
 )HTML";
 
@@ -314,6 +315,7 @@ in Poker Dice and 10,000 the computer's pauses between its moves too</td></tr>
 <tr><td><kbd>+</kbd> or <kbd>=</kbd></td><td>faster</td></tr>
 <tr><td><kbd>-</kbd> or <kbd>_</kbd></td><td>slower</td></tr>
 <tr><td><kbd>S</kbd></td><td>shows the game's top scores</td></tr>
+<tr><td><kbd>T</kbd></td><td>shows the <a href="#statistics">statistics</a></td></tr>
 <tr><td><kbd>space bar</kbd></td><td>throws or rolls the dice</td></tr>
 <tr><td><kbd>1</kbd> to <kbd>9</kbd></td><td>Shut The Box: closes (or reopens) that box</td></tr>
 <tr><td><kbd>P</kbd></td><td>10,000 and Poker Dice: pass</td></tr>
@@ -359,6 +361,35 @@ lets you view the tables of all three games, and clear them. The Billionaire Clu
 cannot be cleared: membership is for life.</p>
 )HTML";
 
+const std::string_view kStatisticsHtml = R"HTML(
+<p>Dakto keeps every player's record, game by game and opponent by opponent. Press
+<kbd>T</kbd> in a game, or click the Statistics sign on the front screen, to see it:</p>
+<ul>
+<li>a page for each game: click its tab, or press <kbd>&larr;</kbd> and <kbd>&rarr;</kbd>;</li>
+<li>the player who sits first, or any other: the arrows beside the name, or
+<kbd>&uarr;</kbd> and <kbd>&darr;</kbd>;</li>
+<li>the results by opponent: games begun and finished, won, lost and tied, the winning
+streak now and at its best, the best and average score (in Shut The Box the winning
+margin, in Poker Dice the coins won at the table) and the time played;</li>
+<li>the game's own figures: in Shut The Box the turns, the sum left per turn, the best turn
+and how often all nine boxes were shut; in 10,000 the turns, the points banked per turn, the
+best turn, the busts, the disasters and the last-die bonuses; in Poker Dice the hands won,
+lost and tied, the coins won and lost, the biggest pots, the best hand and how many hands of
+each kind were rolled;</li>
+<li>the coach's verdict: how often your decision was the best play, how much chance of
+winning you gave away, and your costliest decision;</li>
+<li>the last game's chances of winning, turn by turn, for both players.</li>
+</ul>
+<p>The computer keeps records too, under COMPUTER, APPRENTICE, MAGE and WIZARD. A game you
+leave before its end, or close the window on, counts as begun but not finished. A game of
+Poker Dice ends when the players leave the table between hands; whoever took more coins
+there wins it.</p>
+<p><em>Clear Player...</em> wipes the player's record in every game, once you have said yes.
+The record is kept in <code>statistics.json</code> beside <code>dakto.prf</code>;
+<code>dakto --statistics</code> prints it as tables, <code>dakto --statistics=json</code> as
+JSON.</p>
+)HTML";
+
 const std::string_view kMusicHtml = R"HTML(
 <p>Music plays behind every screen and starts again when it reaches its end. Use
 the note control to switch it off and on, and the music-file control to pick any
@@ -380,7 +411,7 @@ goes to the panel.</p>
 <table>
 <tr><th>Key</th><th>What it does</th></tr>
 <tr><td>arrow keys</td><td>move the focus round the pictures and signs: 10,000, Poker Dice,
-Shut The Box, Help, Top Scores, About, Next tip</td></tr>
+Shut The Box, Help, Top Scores, Statistics, About, Next tip</td></tr>
 <tr><td><kbd>Return</kbd></td><td>opens the game or the sign in focus</td></tr>
 </table>
 
@@ -395,6 +426,15 @@ Shut The Box, Help, Top Scores, About, Next tip</td></tr>
 <tr><td><kbd>E</kbd></td><td>sound effects on or off</td></tr>
 <tr><td><kbd>?</kbd> or <kbd>/</kbd></td><td>this help, at the game's page</td></tr>
 <tr><td><kbd>S</kbd></td><td>the game's top scores</td></tr>
+<tr><td><kbd>T</kbd></td><td>the statistics</td></tr>
+</table>
+
+<h3>In the statistics</h3>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td><kbd>&larr;</kbd> and <kbd>&rarr;</kbd>, or <kbd>Tab</kbd></td><td>another game's page</td></tr>
+<tr><td><kbd>&uarr;</kbd> and <kbd>&darr;</kbd></td><td>another player</td></tr>
+<tr><td><kbd>Esc</kbd> or <kbd>Return</kbd></td><td>closes the statistics</td></tr>
 </table>
 
 <h3>Shut The Box</h3>

@@ -12,6 +12,7 @@ extern const std::string_view kPokerDiceHtml;
 extern const std::string_view kControlsHtml;
 extern const std::string_view kPlayersHtml;
 extern const std::string_view kTopScoresHtml;
+extern const std::string_view kStatisticsHtml;
 extern const std::string_view kMusicHtml;
 extern const std::string_view kKeyboardHtml;
 
