@@ -57,7 +57,45 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, bool whole);
+// Writes `bytes` over the file at `path` through a fresh file beside it; `whole` when they are the
+// whole file rather than the first bytes of it.
+bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, bool whole) {
+  const std::string target = PreferencesSaveTarget(path);
+  if (target.empty()) return false;
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // Never replace a folder, a FIFO or a device; a file the player made read-only stays as it is,
+  // as it would if written in place.
+  if (exists && !S_ISREG(existing.st_mode)) return false;
+  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::string temporary = folder + "." + name + ".new";
+  ::unlink(temporary.c_str());  // left over from a run that died while writing
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
+  // A folder the player may not add files to (or a name taken by someone else's file in a shared
+  // folder) still lets a file the player may write be written where it stands.
+  if (fd < 0) return exists && WriteInPlace(target, bytes, whole);
+  // The new file takes the old one's permissions and owner. A file of another user's that we may
+  // write but not give away is written in place instead, so it stays theirs.
+  if (exists && (::fchmod(fd, existing.st_mode & 07777) != 0 || !KeepOwner(fd, existing))) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return WriteInPlace(target, bytes, whole);
+  }
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(folder.empty() ? "." : folder);
+  return true;
+}
 
 }  // namespace
 
@@ -100,47 +138,5 @@ bool WritePreferencesFile(const std::string& path, const PreferencesBlock& block
 bool WriteFileBesidePreferences(const std::string& path, std::span<const std::uint8_t> bytes) {
   return WriteFileSafely(path, bytes, true);
 }
-
-namespace {
-
-bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, bool whole) {
-  const std::string target = PreferencesSaveTarget(path);
-  if (target.empty()) return false;
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // Never replace a folder, a FIFO or a device; a file the player made read-only stays as it is,
-  // as it would if written in place.
-  if (exists && !S_ISREG(existing.st_mode)) return false;
-  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  const std::string temporary = folder + "." + name + ".new";
-  ::unlink(temporary.c_str());  // left over from a run that died while writing
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
-  // A folder the player may not add files to (or a name taken by someone else's file in a shared
-  // folder) still lets a file the player may write be written where it stands.
-  if (fd < 0) return exists && WriteInPlace(target, bytes, whole);
-  // The new file takes the old one's permissions and owner. A file of another user's that we may
-  // write but not give away is written in place instead, so it stays theirs.
-  if (exists && (::fchmod(fd, existing.st_mode & 07777) != 0 || !KeepOwner(fd, existing))) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return WriteInPlace(target, bytes, whole);
-  }
-  bool ok = WriteAll(fd, bytes.data(), bytes.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder(folder.empty() ? "." : folder);
-  return true;
-}
-
-}  // namespace
 
 }  // namespace dakto
