@@ -1,5 +1,6 @@
 // Shut The Box: what moves — dice thrown and returned, lids rising and falling, the Gremlin and
 // the winner. Every frame is a copy of a small rectangle; erasing uses the board's copies.
+#include <algorithm>
 #include <string>
 
 #include "games/shutbox/shutbox_areas.h"
@@ -83,8 +84,10 @@ void ShutTheBoxGame::LidRises(int n, std::int32_t wait) {
   Painter painter = ScreenPainter();
   for (std::size_t i = 0; i < kLidRise.size(); ++i) {
     if (i > 0) Wait(wait);
-    painter.Copy({BoxLeft[n], kLidRise[i].y}, Pic(kShutBoxPicture),
-                 Rect{0, 0, kBoxSize.width, kLidRise[i].rows});
+    // The middle pictures would reach one row below the box, where nothing but a repaint would
+    // take the line away again: the box ends where the shut box picture does.
+    const int rows = std::min(kLidRise[i].rows, kBoxTop + kBoxSize.height - kLidRise[i].y);
+    painter.Copy({BoxLeft[n], kLidRise[i].y}, Pic(kShutBoxPicture), Rect{0, 0, kBoxSize.width, rows});
   }
 }
 

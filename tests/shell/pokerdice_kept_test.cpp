@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/pokerdice/pokerdice_game.h"
+#include "platform/headless/scripted_modals.h"
 #include "shell/score_tables.h"
 #include "tests/shell/kept_fixture.h"
 
@@ -127,6 +128,32 @@ const Moment kMoments[] = {
 
 INSTANTIATE_TEST_SUITE_P(Close, PokerMoments, ::testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Options hidden by RESET PLAYERS and a cancelled dialog, the APPRENTICE to begin: nothing moves
+// until the next roll, kept or not.
+TEST_F(PokerKeptTest, AComputerWaitingForRollStillWaitsWhenTakenUpAgain) {
+  PreferencesBlock block = SettledPreferences();
+  block.PokerShowWelcome = 0;
+  block.PokerDelay = 0;
+  WritePreferences(block);
+  Start();
+  for (std::uint32_t r : {0u, 0u, 13u}) host_.Platform().ScriptRandom(r);  // the APPRENTICE begins
+  Pick();
+  ASSERT_FALSE(Game().FirstPlayerToPlay);
+  host_.AnswerDialog(DialogAnswer::Cancel());
+  host_.Key(U'r');
+  ASSERT_FALSE(Game().OptionsShown);
+  ASSERT_EQ(Game().RollsMade, 0);
+  ASSERT_TRUE(host_.Close());
+  Restart();
+  const std::size_t drawsLeft = host_.Platform().ScriptedRandomLeft();
+  Pick();
+  EXPECT_EQ(Game().RollsMade, 0) << "the computer waits";
+  EXPECT_FALSE(Game().OptionsShown);
+  EXPECT_EQ(host_.Platform().ScriptedRandomLeft(), drawsLeft);
+  host_.Key(U' ');
+  EXPECT_EQ(Game().RollsMade, 1) << "the roll is made for the player whose turn it is";
+}
 
 TEST_F(PokerKeptTest, CoinsThatNoLongerAgreeDropTheKeptGame) {
   Begin(true);

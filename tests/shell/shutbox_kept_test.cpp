@@ -14,9 +14,6 @@ using nlohmann::json;
 
 constexpr Point kShutTheBoxPicture{100, 350};
 constexpr Point kOneDieControl{325, 370};
-constexpr int kBoxBottomRow = 157;
-constexpr int kFirstBoxLeft = 51;
-constexpr int kLastBoxRight = 581;
 
 class ShutBoxKeptTest : public KeptGameTest {
  public:
@@ -38,15 +35,6 @@ class ShutBoxKeptTest : public KeptGameTest {
   void Throw(int die1, int die2) {
     Faces({die1, die2});
     host_.Key(U' ');
-  }
-  // The row just under the boxes: the middle pictures of a rising lid reach one row below its
-  // box and nothing but a repaint clears it, so it shows how a box was shut, not the game.
-  std::vector<std::uint32_t> UnderTheBoxesLeftOut(std::vector<std::uint32_t> picture) {
-    const Point origin = window_->PlayOrigin;
-    const int width = host_.Screen().Width();
-    const int y = origin.y + kBoxBottomRow + 1;
-    for (int x = origin.x + kFirstBoxLeft; x < origin.x + kLastBoxRight; ++x) picture[y * width + x] = 0;
-    return picture;
   }
   void Repaint() {
     host_.Platform().Invalidate();
@@ -109,8 +97,7 @@ TEST_P(ShutBoxMoments, GoOnDrawnAsTheyWereAndPlayToTheEnd) {
   Restart();
   const Look shown = PickAndLook(kShutTheBoxPicture, ScreenKind::ShutTheBoxScreen);
   EXPECT_EQ(shown.state, left.state);
-  EXPECT_TRUE(UnderTheBoxesLeftOut(shown.picture) == UnderTheBoxesLeftOut(left.picture))
-      << "the picture differs from the one left";
+  EXPECT_TRUE(shown.picture == left.picture) << "the picture differs from the one left";
   EXPECT_FALSE(Kept("shutbox")) << "taken out of the file once picked";
   PlayToTheEnd();
   ASSERT_TRUE(host_.Close());

@@ -91,8 +91,8 @@ TEST_F(BoardTest, ALidSnapsUpAtDelayZeroAndFallsWithFiveMillisecondWaits) {
   Throw(4, 4);
   ClearRecords();
   game->ToggleBox(5);
-  EXPECT_THAT(Frames(), ElementsAre("BITMAP_2@288,136[22]", "BITMAP_2@288,111[48]", "BITMAP_2@288,85[74]",
-                                    "BITMAP_2@288,59[100]", "BITMAP_2@288,33[125]", "save:score1@82,250",
+  EXPECT_THAT(Frames(), ElementsAre("BITMAP_2@288,136[22]", "BITMAP_2@288,111[47]", "BITMAP_2@288,85[73]",
+                                    "BITMAP_2@288,59[99]", "BITMAP_2@288,33[125]", "save:score1@82,250",
                                     "BITMAP_52@131,250", "BITMAP_48@146,250", "BITMAP_48@198,250"));
   EXPECT_THAT(SoundsPlayed(), ElementsAre("closing2.wav", "stop"));
   ClearRecords();

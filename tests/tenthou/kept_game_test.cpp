@@ -196,6 +196,29 @@ const Moment kMoments[] = {
 INSTANTIATE_TEST_SUITE_P(Close, TenThouMoments, ::testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The APPRENTICE threw 1, 1, 1, 3, 2, 6 and set the three 1s aside when the window closed; taken
+// up again it banks those 1,000 points with the 3, 2 and 6 it had seen, and throws nothing more.
+TEST_F(TenThouKeptTest, AComputerTurnCutShortGoesOnWithTheDiceItHadSeen) {
+  Begin(true);
+  host_.Key(U'x');
+  Roll({1, 5, 2, 3, 4, 4});
+  Game().TakeCombination(kSingle1);
+  Faces({1, 1, 1, 3, 2, 6});
+  CloseIn(1300);
+  host_.Key(U'p');
+  ASSERT_TRUE(host_.Closed());
+  const json kept = KeptFile()["games"]["tenthou"];
+  EXPECT_EQ(kept["turnScores"], json::array({0, 1000}));
+  EXPECT_EQ(kept["takes"], json::array({kTriple1}));
+
+  Restart();
+  Faces({2, 2, 2, 2, 2, 2});  // a throw now would be a disaster
+  Pick();
+  EXPECT_EQ(Game().TotalScore[2], 9800 + 1000);
+  EXPECT_EQ(host_.Platform().ScriptedRandomLeft(), 6u) << "no die thrown again";
+  EXPECT_TRUE(Game().GameOver) << "the APPRENTICE's total ends the game";
+}
+
 TEST_F(TenThouKeptTest, AGameLeftByItsQuitControlOrAtItsEndIsNotKept) {
   Begin(false);
   host_.Key(U'x');
