@@ -89,6 +89,12 @@ int main() {
   shell.Quiet().DropLog();
   ShutTheBoxGame game(shell);
   game.Paint();
+  // A game's first hint opens the notes' font.
+  SetUp(game, true, 0, 0, 0, true);
+  const Clock::time_point firstHintStart = Clock::now();
+  game.HintKey();
+  const double firstHint = MillisecondsSince(firstHintStart);
+  game.HintKey();
 
   Figures hints;
   Figures turnStarts;
@@ -137,6 +143,8 @@ int main() {
   std::printf("%-44s %.3f ms once a run, fastest of %d readings %.3f ms (goal 5 ms): %s\n",
               "first use: the table and the computer's turns", firstUse, kRepeats, reading,
               reading <= 5 ? "met" : "MISSED");
+  std::printf("%-44s %.3f ms (goal 5 ms): %s\n", "a game's first hint, its font opened", firstHint,
+              firstHint <= 5 ? "met" : "MISSED");
   hints.Print("hint shown and hidden, its turn solved afresh", 5);
   turnStarts.Print("chances at a turn's start, solved afresh", 1);
   withinTurn.Print("chances within a turn", 1);

@@ -89,12 +89,8 @@ std::vector<std::string> HintLines(const std::vector<CoachMove>& moves, int move
 
 }  // namespace
 
-// The fonts are opened with the game, so that no hint waits for one.
-void ShutTheBoxGame::OpenNoteFonts() {
-  for (int height : kChancesSizes) NoteFont(height);
-  for (int height : kHintSizes) NoteFont(height);
-}
-
+// The fonts are opened when a note is first written: most games never need them, and a font
+// file is read whole.
 const Font& ShutTheBoxGame::NoteFont(int height) {
   std::unique_ptr<Font>& font = noteFonts_[static_cast<std::size_t>(std::clamp(height, 0, 15))];
   if (!font) font = std::make_unique<Font>(FontDescription{"Times New Roman", height, 0, 700});

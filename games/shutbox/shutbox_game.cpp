@@ -24,7 +24,6 @@ ShutTheBoxGame::ShutTheBoxGame(GameShell& shell)
   // Every box is open, so both players start at 45 (the first paint counts them again).
   TurnScore = {0, 45, 45};
   LoadMedia();
-  OpenNoteFonts();
 }
 
 ShutTheBoxGame::~ShutTheBoxGame() = default;

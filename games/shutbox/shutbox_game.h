@@ -153,7 +153,6 @@ class ShutTheBoxGame : public GameScreen {
   bool PersonToMove() const;
 
   // The coach's notes on the board (shutbox_coach_notes.cpp).
-  void OpenNoteFonts();
   const Font& NoteFont(int height);
   template <std::size_t N>
   const Font& NoteFontFor(const std::vector<std::string>& lines, int width, const std::array<int, N>& sizes);
