@@ -6,7 +6,7 @@ DAKTO_PLAY_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-de
   libfluidsynth-dev nlohmann-json3-dev fonts-liberation2 fluid-soundfont-gm xdg-utils)
 # Needed on top of those to run every test.
 DAKTO_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xdotool x11-utils clang
-  zlib1g-dev desktop-file-utils appstream dpkg-dev file imagemagick)
+  zlib1g-dev desktop-file-utils appstream dpkg-dev file imagemagick jq)
 
 # Installs the named Debian packages that are not installed yet, saying which.
 dakto_install_missing() {
