@@ -77,4 +77,29 @@ bool WriteSettingsFile(const std::string& path, const std::string& text) {
   return ok;
 }
 
+namespace {
+
+std::string_view TrimSetting(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void ForEachSetting(std::string_view text,
+                    const std::function<void(std::string_view key, std::string_view value)>& use) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = TrimSetting(text.substr(0, end));
+    const std::size_t equals = line.find('=');
+    if (!line.empty() && line.front() != '#' && equals != std::string_view::npos) {
+      use(TrimSetting(line.substr(0, equals)), TrimSetting(line.substr(equals + 1)));
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
 }  // namespace dakto

@@ -6,8 +6,10 @@
 // own is written through, and where another user could steer the write (see TrustedWriteTarget)
 // the file goes to the player's private folder instead and is read back from there.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dakto {
 
@@ -19,5 +21,10 @@ std::string SettingsFilePath(const std::string& name);
 std::optional<std::string> ReadSettingsFile(const std::string& path);
 // Makes the folders it needs. False when nothing could be written.
 bool WriteSettingsFile(const std::string& path, const std::string& text);
+
+// Hands each "key=value" line of a settings text to `use`, both sides trimmed; blank lines,
+// comments (#) and lines without "=" are passed over.
+void ForEachSetting(std::string_view text,
+                    const std::function<void(std::string_view key, std::string_view value)>& use);
 
 }  // namespace dakto
