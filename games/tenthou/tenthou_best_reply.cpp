@@ -167,6 +167,7 @@ class Flow {
 };
 
 constexpr char kMagic[4] = {'D', 'K', 'T', 'B'};
+constexpr char kMagicByTotal[4] = {'D', 'K', 'T', 'M'};
 constexpr std::size_t kHeaderBytes = 12;
 
 void PutWord(std::vector<std::uint8_t>& out, std::uint32_t word) {
@@ -196,13 +197,13 @@ double Compare(int mine, int theirs) {
 
 // The best reply's chance once its turn has ended at `m` (steps), the opponent at `o` to move.
 double AfterReplyTurn(const BestReplyTable& t, const WizardTable& w, int m, int o, bool began) {
-  const TurnOutcomes& op = t.opponent;
+  const TurnOutcomes& op = t.Turn(o);
   const int size = static_cast<int>(op.bank.size());
   if (began && m >= kTotalSteps) {
     // The opponent's last turn, played its own way: it must bank more than m - o to win.
     const int need = m - o;
     if (need >= size) return 1.0;
-    return t.below[need] + 0.5 * op.bank[need] + op.disaster;
+    return t.Below(o)[need] + 0.5 * op.bank[need] + op.disaster;
   }
   if (!began && m >= kTotalSteps) return 1.0;  // the game ends at once, the reply ahead
   double value = op.disaster * ReplyStartValue(t, w, m, 0, began);
@@ -277,9 +278,28 @@ TurnOutcomes ApprenticeTurnRest(const TenThouState& state) {
   return flow.Run();
 }
 
+namespace {
+
+std::vector<double> BelowOf(const TurnOutcomes& turn) {
+  std::vector<double> below(turn.bank.size() + 1, 0.0);
+  for (std::size_t s = 0; s < turn.bank.size(); ++s) below[s + 1] = below[s] + turn.bank[s];
+  return below;
+}
+
+}  // namespace
+
 void BestReplyTable::Prepare() {
-  below.assign(opponent.bank.size() + 1, 0.0);
-  for (std::size_t s = 0; s < opponent.bank.size(); ++s) below[s + 1] = below[s] + opponent.bank[s];
+  below = BelowOf(opponent);
+  belowByTotal.clear();
+  for (const TurnOutcomes& turn : byTotal) belowByTotal.push_back(BelowOf(turn));
+}
+
+TurnOutcomes OpponentTurnRest(const BestReplyTable& table, const TenThouState& state) {
+  if (!table.ByTotal()) return ApprenticeTurnRest(state);
+  // A turn about to begin is in the table: no solve needed.
+  if (state.FirstRollOfTurn && !FourTwosOnTable(state))
+    return table.Turn(state.TotalScore[state.Current()] / kPointStep);
+  return MageTurnRest(state);
 }
 
 double ReplyStartValue(const BestReplyTable& t, const WizardTable& w, int m, int o, bool began) {
@@ -322,12 +342,37 @@ double ReplyChanceAfter(const BestReplyTable& t, const WizardTable& w, const Tur
   return value;
 }
 
+namespace {
+
+void PutTurn(std::vector<std::uint8_t>& out, const TurnOutcomes& turn) {
+  for (double p : turn.bank) PutFloat(out, static_cast<float>(p));
+  PutFloat(out, static_cast<float>(turn.disaster));
+}
+
+bool GetTurn(std::span<const std::uint8_t> bytes, std::size_t& at, TurnOutcomes& turn) {
+  float value = 0;
+  turn.bank.assign(kOutcomeSteps + 1, 0.0);
+  for (double& p : turn.bank) {
+    if (!GetChance(bytes, at, value)) return false;
+    p = value;
+  }
+  if (!GetChance(bytes, at, value)) return false;
+  turn.disaster = value;
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> EncodeBestReplyTable(const BestReplyTable& table) {
-  std::vector<std::uint8_t> out(kMagic, kMagic + 4);
+  const char* magic = table.ByTotal() ? kMagicByTotal : kMagic;
+  std::vector<std::uint8_t> out(magic, magic + 4);
   PutWord(out, kTotalSteps);
   PutWord(out, kOutcomeSteps);
-  for (double p : table.opponent.bank) PutFloat(out, static_cast<float>(p));
-  PutFloat(out, static_cast<float>(table.opponent.disaster));
+  if (table.ByTotal()) {
+    for (int o = 0; o < kTotalSteps; ++o) PutTurn(out, table.Turn(o));
+  } else {
+    PutTurn(out, table.opponent);
+  }
   for (float v : table.began) PutFloat(out, v);
   for (float v : table.second) PutFloat(out, v);
   return out;
@@ -335,19 +380,22 @@ std::vector<std::uint8_t> EncodeBestReplyTable(const BestReplyTable& table) {
 
 std::optional<BestReplyTable> DecodeBestReplyTable(std::span<const std::uint8_t> bytes) {
   BestReplyTable table;
-  const std::size_t floats = (kOutcomeSteps + 2) + table.began.size() + table.second.size();
+  if (bytes.size() < kHeaderBytes) return std::nullopt;
+  const bool byTotal = std::memcmp(bytes.data(), kMagicByTotal, 4) == 0;
+  if (!byTotal && std::memcmp(bytes.data(), kMagic, 4) != 0) return std::nullopt;
+  const std::size_t turns = byTotal ? kTotalSteps : 1;
+  const std::size_t floats = turns * (kOutcomeSteps + 2) + table.began.size() + table.second.size();
   if (bytes.size() != kHeaderBytes + 4 * floats) return std::nullopt;
-  if (std::memcmp(bytes.data(), kMagic, 4) != 0) return std::nullopt;
   if (GetWord(bytes, 4) != kTotalSteps || GetWord(bytes, 8) != kOutcomeSteps) return std::nullopt;
   std::size_t at = kHeaderBytes;
-  float value = 0;
-  table.opponent.bank.assign(kOutcomeSteps + 1, 0.0);
-  for (double& p : table.opponent.bank) {
-    if (!GetChance(bytes, at, value)) return std::nullopt;
-    p = value;
+  if (byTotal) {
+    table.byTotal.resize(kTotalSteps);
+    for (TurnOutcomes& turn : table.byTotal) {
+      if (!GetTurn(bytes, at, turn)) return std::nullopt;
+    }
+  } else if (!GetTurn(bytes, at, table.opponent)) {
+    return std::nullopt;
   }
-  if (!GetChance(bytes, at, value)) return std::nullopt;
-  table.opponent.disaster = value;
   for (std::vector<float>* chances : {&table.began, &table.second}) {
     for (float& v : *chances) {
       if (!GetChance(bytes, at, v)) return std::nullopt;
@@ -360,6 +408,15 @@ std::optional<BestReplyTable> DecodeBestReplyTable(std::span<const std::uint8_t>
 const BestReplyTable* BuiltInApprenticeReply() {
   static const std::optional<BestReplyTable> kTable =
       DecodeBestReplyTable(FindResource("TENTHOU_VS_APPRENTICE"));
+  return kTable ? &*kTable : nullptr;
+}
+
+const BestReplyTable* BuiltInMageReply() {
+  static const std::optional<BestReplyTable> kTable = [] {
+    std::optional<BestReplyTable> table = DecodeBestReplyTable(FindResource("TENTHOU_VS_MAGE"));
+    if (table && !table->ByTotal()) table.reset();
+    return table;
+  }();
   return kTable ? &*kTable : nullptr;
 }
 

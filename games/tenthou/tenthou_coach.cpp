@@ -64,14 +64,15 @@ const char* PaneWord(int pane) {
   }
 }
 
-TenThouCoach::TenThouCoach(const WizardTable* table, const BestReplyTable* reply, int apprenticeSeat)
-    : table_(table), reply_(table != nullptr ? reply : nullptr), apprenticeSeat_(apprenticeSeat) {}
+TenThouCoach::TenThouCoach(const WizardTable* table, const BestReplyTable* reply, int opponentSeat)
+    : table_(table), reply_(table != nullptr ? reply : nullptr), opponentSeat_(opponentSeat) {}
 
 std::unique_ptr<TenThouCoach> TenThouCoach::Against(ComputerLevel level) {
   const WizardTable* table = BuiltInWizardTable();
-  if (level == ComputerLevel::Apprentice && table != nullptr) {
-    if (const BestReplyTable* reply = BuiltInApprenticeReply())
-      return std::make_unique<TenThouCoach>(table, reply, 2);
+  if (table != nullptr && (level == ComputerLevel::Apprentice || level == ComputerLevel::Mage)) {
+    const BestReplyTable* reply =
+        level == ComputerLevel::Apprentice ? BuiltInApprenticeReply() : BuiltInMageReply();
+    if (reply != nullptr) return std::make_unique<TenThouCoach>(table, reply, 2);
   }
   return std::make_unique<TenThouCoach>(table);
 }
@@ -100,7 +101,7 @@ double TenThouCoach::StartChance(TurnStart start) const {
 
 std::vector<CoachOption> TenThouCoach::Options(const TenThouState& state) {
   std::vector<CoachOption> out;
-  if (table_ == nullptr || ApprenticeMoves(state)) return out;
+  if (table_ == nullptr || OpponentMoves(state)) return out;
   auto add = [&](std::vector<int> panes, TurnMove::Kind finish, double chance) {
     out.push_back({std::move(panes), finish, chance});
   };
@@ -165,13 +166,13 @@ CoachAdvice TenThouCoach::Advise(const TenThouState& state) {
 }
 
 double TenThouCoach::MoverChance(const TenThouState& state) {
-  if (table_ != nullptr && ApprenticeMoves(state)) {
-    // The APPRENTICE's turn played out its own way, and the reply's chance after each end of it.
-    const int reply = 3 - apprenticeSeat_;
+  if (table_ != nullptr && OpponentMoves(state)) {
+    // The computer's turn played out its own way, and the reply's chance after each end of it.
+    const int reply = 3 - opponentSeat_;
     const bool replyBegan = state.Player1First == (reply == 1);
-    const double replyChance =
-        ReplyChanceAfter(*reply_, *table_, ApprenticeTurnRest(state), state.TotalScore[reply] / kPointStep,
-                         state.TotalScore[apprenticeSeat_] / kPointStep, replyBegan);
+    const double replyChance = ReplyChanceAfter(*reply_, *table_, OpponentTurnRest(*reply_, state),
+                                                state.TotalScore[reply] / kPointStep,
+                                                state.TotalScore[opponentSeat_] / kPointStep, replyBegan);
     return 1 - replyChance;
   }
   const std::vector<CoachOption> all = Options(state);
@@ -179,7 +180,7 @@ double TenThouCoach::MoverChance(const TenThouState& state) {
 }
 
 double TenThouCoach::JudgedChance(const TenThouState& state) {
-  return ApprenticeMoves(state) ? Plain().MoverChance(state) : MoverChance(state);
+  return OpponentMoves(state) ? Plain().MoverChance(state) : MoverChance(state);
 }
 
 CoachChances TenThouCoach::ChancesNow(const TenThouState& state, int turn) {
@@ -194,7 +195,7 @@ CoachChances TenThouCoach::ChancesNow(const TenThouState& state, int turn) {
 }
 
 std::optional<double> TenThouCoach::MadeChance(const TenThouState& state, TurnMove move) {
-  if (ApprenticeMoves(state)) return Plain().MadeChance(state, move);
+  if (OpponentMoves(state)) return Plain().MadeChance(state, move);
   if (table_ == nullptr || state.FirstRollOfTurn || FourTwosOnTable(state)) return std::nullopt;
   const TurnPlace at = PlaceOf(state);
   if (move.kind == TurnMove::Kind::Roll) {
@@ -211,8 +212,8 @@ std::optional<double> TenThouCoach::MadeChance(const TenThouState& state, TurnMo
   return std::nullopt;
 }
 
-CoachStrategy::CoachStrategy(const BestReplyTable* reply, int apprenticeSeat)
-    : coach_(std::make_unique<TenThouCoach>(BuiltInWizardTable(), reply, apprenticeSeat)) {}
+CoachStrategy::CoachStrategy(const BestReplyTable* reply, int opponentSeat)
+    : coach_(std::make_unique<TenThouCoach>(BuiltInWizardTable(), reply, opponentSeat)) {}
 
 TurnMove CoachStrategy::NextMove(const TenThouState& state) {
   const std::vector<CoachOption> options = coach_->Options(state);

@@ -36,19 +36,21 @@ class TenThouCoach {
  public:
   // Without a table (the program's own is missing or damaged) the coach has nothing to say.
   explicit TenThouCoach(const WizardTable* table = BuiltInWizardTable()) : table_(table) {}
-  // The coach against the APPRENTICE in `apprenticeSeat`: the other seat is advised to play the
-  // best reply to it, and the chances are those of that reply against the APPRENTICE's known play.
-  TenThouCoach(const WizardTable* table, const BestReplyTable* reply, int apprenticeSeat);
+  // The coach against the APPRENTICE or the MAGE in `opponentSeat`: the other seat is advised to
+  // play the best reply to it, and the chances are those of that reply against its known play.
+  TenThouCoach(const WizardTable* table, const BestReplyTable* reply, int opponentSeat);
   // The coach for a game against the computer at `level` in seat 2, or a person (None): against
-  // the APPRENTICE its best reply when the program has that table, else the WIZARD's own table.
+  // the APPRENTICE and the MAGE the best reply to it when the program has that table, else the
+  // WIZARD's own table.
   static std::unique_ptr<TenThouCoach> Against(ComputerLevel level);
 
   bool HasTable() const { return table_ != nullptr; }
-  // Whether the chances are those of the best reply to the APPRENTICE.
-  bool RepliesToApprentice() const { return reply_ != nullptr; }
+  // Whether the chances are those of the best reply to the APPRENTICE, or to the MAGE.
+  bool RepliesToApprentice() const { return reply_ != nullptr && !reply_->ByTotal(); }
+  bool RepliesToMage() const { return reply_ != nullptr && reply_->ByTotal(); }
   // The chance that the player to move wins the game, from where his turn stands now.
   double MoverChance(const TenThouState& state);
-  // The mover's best chance as the coach judges his decisions: the APPRENTICE's own moves are
+  // The mover's best chance as the coach judges his decisions: the computer's own moves are
   // judged as the WIZARD would judge them, since it does not play the best reply.
   double JudgedChance(const TenThouState& state);
   // Both seats' chances now, seat 1 first.
@@ -63,15 +65,15 @@ class TenThouCoach {
  private:
   const TurnSolver& SolverFor(const TenThouState& state);
   double StartChance(TurnStart start) const;
-  bool ApprenticeMoves(const TenThouState& state) const {
-    return reply_ != nullptr && state.Current() == apprenticeSeat_;
+  bool OpponentMoves(const TenThouState& state) const {
+    return reply_ != nullptr && state.Current() == opponentSeat_;
   }
-  // The WIZARD's coach, for judging the APPRENTICE's own moves.
+  // The WIZARD's coach, for judging the computer's own moves.
   TenThouCoach& Plain();
 
   const WizardTable* table_;
   const BestReplyTable* reply_ = nullptr;
-  int apprenticeSeat_ = 2;
+  int opponentSeat_ = 2;
   std::unique_ptr<TurnSolver> solver_;
   TurnStart solvedFor_;
   std::unique_ptr<TenThouCoach> plain_;
@@ -83,8 +85,8 @@ class CoachStrategy : public TenThouStrategy {
   // Against the computer in the other seat at `opponent`, as the coach in a game against it.
   explicit CoachStrategy(ComputerLevel opponent = ComputerLevel::None)
       : coach_(TenThouCoach::Against(opponent)) {}
-  // Against the APPRENTICE in `apprenticeSeat`, with its best reply's table.
-  CoachStrategy(const BestReplyTable* reply, int apprenticeSeat);
+  // Against the APPRENTICE or the MAGE in `opponentSeat`, with its best reply's table.
+  CoachStrategy(const BestReplyTable* reply, int opponentSeat);
   TurnMove NextMove(const TenThouState& state) override;
 
  private:

@@ -127,6 +127,7 @@ TurnStart TurnStartOf(const TenThouState& state) {
 
 WizardStrategy::WizardStrategy(ComputerLevel opponent) {
   if (opponent == ComputerLevel::Apprentice) reply_ = BuiltInApprenticeReply();
+  if (opponent == ComputerLevel::Mage) reply_ = BuiltInMageReply();
 }
 
 TurnMove WizardStrategy::NextMove(const TenThouState& state) {

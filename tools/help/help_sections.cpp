@@ -181,11 +181,10 @@ kept up to date after every roll and every combination set aside, the computer's
 turns included; <kbd>C</kbd> again hides them. Dakto remembers the choice for the
 next time.</p>
 <p>The chances are worked out exactly rather than guessed, a tie counting half.
-Against the Apprentice, whose every turn is known in advance, the coach advises the
-best reply to its play and shows your real chances against it. Against the Wizard
-or a second player it assumes that both of you play to win, as the Wizard does;
-the Mage plays worse than that, so against it your real chances are a little
-better than the ones shown. The advice is not offered while a panel is up or while
+Against the Apprentice and the Mage, whose every turn is known in advance, the coach
+advises the best reply to the computer's play and shows your real chances against
+it. Against the Wizard or a second player it assumes that both of you play to win,
+as the Wizard does. The advice is not offered while a panel is up or while
 the computer plays.</p>
 )HTML";
 

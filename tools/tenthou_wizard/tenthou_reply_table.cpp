@@ -1,11 +1,12 @@
-// Makes the table of the best reply to the APPRENTICE: the chance, a tie counting half, that a
-// player who plays each turn to win against the APPRENTICE's known turns wins the game from the
-// start of each of his turns.
+// Makes the table of the best reply to the APPRENTICE, or with --mage to the MAGE: the chance, a
+// tie counting half, that a player who plays each turn to win against the opponent's known turns
+// wins the game from the start of each of his turns.
 //
-//   tenthou_reply_table OUTPUT [--sweeps N]
+//   tenthou_reply_table OUTPUT [--mage] [--sweeps N]
 //
 // The APPRENTICE's turn is the same whatever the totals: its outcomes are worked out once,
-// exactly. Then every turn start with both totals below 10,000 is valued by value iteration
+// exactly. The MAGE's depend on its total: they are worked out for each total from its own turn
+// solve. Then every turn start with both totals below 10,000 is valued by value iteration
 // starting from the WIZARD's table: each sweep solves every turn exactly from the table as it
 // stands, from the highest opponent's total down, so that a turn reads the fresh values of the
 // turns after it; only the busts (the same totals again) and the disasters (a total back to 0)
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "games/tenthou/tenthou_best_reply.h"
 
@@ -56,12 +58,15 @@ double Sweep(BestReplyTable& table, const WizardTable& wizard) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: tenthou_reply_table OUTPUT [--sweeps N]\n");
+    std::fprintf(stderr, "usage: tenthou_reply_table OUTPUT [--mage] [--sweeps N]\n");
     return 2;
   }
   int sweepsWanted = 0;
-  for (int i = 2; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--sweeps") sweepsWanted = std::max(1, std::atoi(argv[i + 1]));
+  bool mage = false;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--mage") mage = true;
+    if (std::string(argv[i]) == "--sweeps" && i + 1 < argc)
+      sweepsWanted = std::max(1, std::atoi(argv[i + 1]));
   }
   const WizardTable* wizard = BuiltInWizardTable();
   if (wizard == nullptr) {
@@ -70,17 +75,26 @@ int main(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
   BestReplyTable table;
-  table.opponent = ApprenticeTurnOutcomes();
-  table.Prepare();
-  double sum = table.opponent.disaster;
-  double mean = 0;
-  for (std::size_t s = 0; s < table.opponent.bank.size(); ++s) {
-    sum += table.opponent.bank[s];
-    mean += 50.0 * static_cast<double>(s) * table.opponent.bank[s];
+  if (mage) {
+    for (int o = 0; o < kTotalSteps; ++o) table.byTotal.push_back(MageTurnOutcomes(o));
+  } else {
+    table.opponent = ApprenticeTurnOutcomes();
   }
-  std::fprintf(stderr,
-               "the APPRENTICE's turn: busts %.6f, disaster %.6f, %.3f points banked a turn, all %.12f\n",
-               table.opponent.bank[0], table.opponent.disaster, mean, sum);
+  table.Prepare();
+  for (int o : mage ? std::vector<int>{0, 100, kTotalSteps - 1} : std::vector<int>{0}) {
+    const TurnOutcomes& turn = table.Turn(o);
+    double sum = turn.disaster;
+    double mean = 0;
+    for (std::size_t s = 0; s < turn.bank.size(); ++s) {
+      sum += turn.bank[s];
+      mean += 50.0 * static_cast<double>(s) * turn.bank[s];
+    }
+    std::fprintf(
+        stderr,
+        "the opponent's turn at %d: busts %.6f, disaster %.6f, %.3f points banked a turn, all %.12f, "
+        "%.0f s\n",
+        50 * o, turn.bank[0], turn.disaster, mean, sum, Seconds(start));
+  }
   table.began = wizard->began;
   table.second = wizard->second;
   double change = 1;
@@ -90,7 +104,7 @@ int main(int argc, char** argv) {
     ++sweeps;
     // Seats alternate in beginning: the APPRENTICE's first turn is played before the reply's.
     const double replyFirst = table.Began(0, 0);
-    const double replySecond = ReplyChanceAfter(table, *wizard, table.opponent, 0, 0, false);
+    const double replySecond = ReplyChanceAfter(table, *wizard, table.Turn(0), 0, 0, false);
     std::fprintf(stderr,
                  "sweep %d: largest change %.3g, %.0f s; the best reply wins %.6f beginning, %.6f second, "
                  "%.6f alternating\n",
