@@ -51,11 +51,14 @@ void AfterRoll(TenThouGame& game, std::int32_t own, std::int32_t other, bool beg
   for (int die = 1; die <= 6; ++die) game.InPlay[die] = game.OnTable[die] = true;
 }
 
-// The figures against a second person (the WIZARD's table) or against the APPRENTICE (the best
-// reply to it, whose chances on the APPRENTICE's own turns follow its play to the turn's end).
-void Measure(bool apprentice) {
+enum class Opponent { Person, Apprentice, Mage };
+
+// The figures against a second person (the WIZARD's table) or against the APPRENTICE or the MAGE
+// (the best reply to it, whose chances on its own turns follow its play to the turn's end).
+void Measure(Opponent opponent) {
   BenchShell shell;
-  shell.prefs.TenThouVsApprentice = apprentice ? 1 : 0;
+  shell.prefs.TenThouVsApprentice = opponent == Opponent::Apprentice ? 1 : 0;
+  shell.prefs.TenThouVsMage = opponent == Opponent::Mage ? 1 : 0;
   TenThouGame game(shell);
   game.Paint();
   game.HidePanel();
@@ -102,8 +105,9 @@ void Measure(bool apprentice) {
       }
     }
   }
-  std::printf("%s\n", apprentice ? "against the APPRENTICE (the best reply's table)"
-                                 : "against a person or the WIZARD (the WIZARD's table)");
+  std::printf("%s\n", opponent == Opponent::Apprentice ? "against the APPRENTICE (the best reply's table)"
+                      : opponent == Opponent::Mage     ? "against the MAGE (the best reply's table)"
+                                                   : "against a person or the WIZARD (the WIZARD's table)");
   std::printf("table read when play begins: %.0f us\n", tableRead);
   std::printf(
       "H to advice drawn, turn not yet solved: mean %.0f us, 99%% within %.0f us, slowest %.0f us over %zu\n",
@@ -127,7 +131,8 @@ void Measure(bool apprentice) {
 }  // namespace
 
 int main() {
-  Measure(false);
-  Measure(true);
+  Measure(Opponent::Person);
+  Measure(Opponent::Apprentice);
+  Measure(Opponent::Mage);
   return 0;
 }
