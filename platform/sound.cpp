@@ -31,7 +31,7 @@ struct WaveShape {
   std::uint32_t framesPerSecond = 0;
   std::uint32_t channels = 0;
   std::uint32_t bitsPerSample = 0;
-  std::uint32_t blockAlign = 0;      // bytes a frame takes, as the header says; 0 when absent
+  std::uint32_t blockAlign = 0;      // bytes a frame takes, as the header says (0 says nothing)
   std::uint64_t claimedBytes = 0;    // the data chunk's size as its header gives it
   std::uint64_t availableBytes = 0;  // as much of it as the file holds
   std::uint64_t dataAt = 0;          // where the data chunk's samples begin
@@ -50,12 +50,14 @@ WaveShape ReadWaveShape(std::span<const std::uint8_t> wave) {
     // Players differ on which of two fmt chunks counts (the mixer takes the first), so a file with
     // more than one is not read as a wave at all.
     if (tag == 0x20746D66 && haveFormat) return shape;
-    if (tag == 0x20746D66 && at + 20 <= wave.size()) {  // "fmt ", as far as its byte rate
+    // A format is read only from a whole fmt chunk of at least the 16 bytes every format has (the
+    // mixer refuses a shorter one), never from the bytes of the chunks after it.
+    if (tag == 0x20746D66 && size >= 16 && at + 24 <= wave.size()) {  // "fmt "
       shape.channels = ReadLittle(wave, at + 10, 2);
       shape.framesPerSecond = ReadLittle(wave, at + 12, 4);
       shape.bytesPerSecond = ReadLittle(wave, at + 16, 4);
-      shape.blockAlign = at + 22 <= wave.size() ? ReadLittle(wave, at + 20, 2) : 0;
-      shape.bitsPerSample = at + 24 <= wave.size() ? ReadLittle(wave, at + 22, 2) : 0;
+      shape.blockAlign = ReadLittle(wave, at + 20, 2);
+      shape.bitsPerSample = ReadLittle(wave, at + 22, 2);
       haveFormat = true;
     } else if (tag == 0x61746164) {  // "data"
       shape.readable = haveFormat;

@@ -73,6 +73,17 @@ Bytes8 WithChunkBeforeData(std::uint32_t size) {
   return w;
 }
 
+// A wave whose fmt chunk declares only its first `formatBytes` bytes, then `samples` of data: the
+// fields it lacks would come from the data chunk's own header and samples.
+Bytes8 WithShortFormat(std::uint32_t formatBytes, std::uint32_t samples) {
+  const Bytes8 good = Wave(samples);
+  Bytes8 w = Prefix(good, 16);
+  PutLittle(w, formatBytes, 4);
+  w.insert(w.end(), good.begin() + 20, good.begin() + 20 + formatBytes);
+  w.insert(w.end(), good.begin() + 36, good.end());
+  return w;
+}
+
 Bytes8 RandomBytes(std::size_t size, std::uint32_t seed) {
   std::mt19937 random(seed);
   Bytes8 bytes(size);
@@ -147,6 +158,8 @@ TEST(WaveFaultTest, WavesBeyondASoundEffectAreRefused) {
       {"a data size of 50 MB claimed", Wave(80, 50'000'000u), false},
       {"no data", Wave(0), false},
       {"a chunk size that wraps the step", WithChunkBeforeData(0xFFFFFFF8u), false},
+      {"a fmt chunk of no bytes", WithShortFormat(0, 800), false},
+      {"a fmt chunk of 14 bytes", WithShortFormat(14, 800), false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPlayableSoundEffect(c.bytes), c.playable) << c.name;
 }
@@ -242,6 +255,12 @@ TEST_F(ShellTest, OnlyWhatCouldPlayOfAWaveFileIsRead) {
        kBig, good.size()},
       {"sound data cut short", Prefix(good, 44 + 400), 44 + 400, 44 + 400},
       {"not a wave", RandomBytes(100, 3), kBig, 0},
+      // Its format would be read from the data chunk's header and samples, which the read
+      // then leaves out.
+      {"a fmt chunk of no bytes, then one byte of data",
+       {'R', 'I', 'F', 'F', 28, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0, 0, 0, 0,
+        'd', 'a', 't', 'a', 1, 0, 0, 0, 0, 1, 0x11, 0x2B},
+       32, 0},
   };
   for (const auto& c : cases) {
     WriteSparse(dir + "case.wav", c.head, c.size);

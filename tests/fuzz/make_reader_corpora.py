@@ -48,6 +48,8 @@ def waves():
     yield "data_before_fmt", riff(chunk(b"data", tone8), chunk(b"fmt ", fmt()))
     yield "fmt_cut_in_byte_rate", riff(chunk(b"fmt ", fmt()))[:12 + 8 + 10]
     yield "fmt_short", riff(chunk(b"fmt ", fmt()[:14]), chunk(b"data", tone8))
+    # Read past its own end, this format would come from the data chunk's header and samples.
+    yield "fmt_of_no_bytes", riff(chunk(b"fmt ", b""), b"data" + struct.pack("<I", 1) + b"\0\1\x11+", size=28)
     yield "data_past_the_end", riff(chunk(b"fmt ", fmt()), chunk(b"data", tone8, size=0xFFFFFFF0))
     yield "one_hertz", riff(chunk(b"fmt ", fmt(1, 1, 1, 8)), chunk(b"data", tone8))
     yield "zero_rate", riff(chunk(b"fmt ", fmt(1, 1, 0, 8, byte_rate=0)), chunk(b"data", tone8))
