@@ -10,6 +10,7 @@
 
 #include "bench/bench_shell.h"
 #include "games/tenthou/tenthou_game.h"
+#include "games/tenthou/tenthou_mage_turns.h"
 
 namespace {
 
@@ -53,6 +54,31 @@ void AfterRoll(TenThouGame& game, std::int32_t own, std::int32_t other, bool beg
 
 enum class Opponent { Person, Apprentice, Mage };
 
+// The MAGE's play at each of its totals, grown as the coach's own thread grows it (and as the
+// window would, were no thread to be had or a game taken up in the middle of the MAGE's turn).
+void MeasureMageGrowth() {
+  Times grow, value;
+  std::size_t rolls = 0, ways = 0, bytes = 0;
+  for (int total = 0; total <= 9950; total += 350) {
+    Clock::time_point start = Clock::now();
+    MageTurnGraph graph(total);
+    grow.Add(MicrosecondsSince(start));
+    TurnEndValues ends;
+    for (int s = 0; s <= kOutcomeSteps; ++s) ends.bank.push_back(s);
+    start = Clock::now();
+    graph.Value(std::move(ends));
+    value.Add(MicrosecondsSince(start));
+    rolls = std::max(rolls, graph.Rolls());
+    ways = std::max(ways, graph.Ways());
+    bytes = std::max(bytes, graph.Bytes());
+  }
+  std::printf("the MAGE's play at its total, grown on the coach's thread: mean %.1f ms, slowest %.1f ms; "
+              "at most %zu rolls and %zu ways (%zu KB)\n",
+              grow.Mean() / 1000, grow.Worst() / 1000, rolls, ways, bytes / 1024);
+  std::printf("its rolls valued for the totals, on the coach's thread: mean %.0f us, slowest %.0f us\n",
+              value.Mean(), value.Worst());
+}
+
 // The figures against a second person (the WIZARD's table) or against the APPRENTICE or the MAGE
 // (the best reply to it, whose chances on its own turns follow its play to the turn's end).
 void Measure(Opponent opponent) {
@@ -68,7 +94,7 @@ void Measure(Opponent opponent) {
   Clock::time_point start = Clock::now();
   game.ReportChances();
   const double tableRead = MicrosecondsSince(start);
-  Times hintFresh, hintSolved, updateFresh, updateSolved, updateTheirs;
+  Times hintFresh, hintSolved, updateFresh, updateSolved, theirsStart, updateTheirsFirst, updateTheirs;
   // Each figure is the least of three tries, to tell the coach's own time from the machine's
   // other work; every try of a fresh one meets a turn the coach has not solved (it keeps one).
   constexpr int kTries = 3;
@@ -92,11 +118,23 @@ void Measure(Opponent opponent) {
           first = std::min(first, timed([&] { game.ReportChances(); }));
           later = std::min(later, timed([&] { game.ReportChances(); }));
         }
-        // The other seat to move after its roll, its turn played out to its end.
+        // The other seat's turn: at its start, then after its roll, its turn played out to its
+        // end. Against the MAGE, the coach prepares its play at these totals on a thread of its
+        // own from the turn's start; the MAGE's roll lands a second later, when that is done.
+        // Each try meets other totals.
         game.Player1ToMove = false;
-        game.TotalScore = {0, other % kWinningTotal, own};
-        double theirs = 1e12;
-        for (int t = 0; t < kTries; ++t) theirs = std::min(theirs, timed([&] { game.ReportChances(); }));
+        double theirsAtStart = 1e12, theirsFirst = 1e12, theirs = 1e12;
+        for (int t = 0; t < kTries; ++t) {
+          game.FirstRollOfTurn = true;
+          game.TotalScore = {0, other % kWinningTotal + 50 * t, own};
+          theirsAtStart = std::min(theirsAtStart, timed([&] { game.ReportChances(); }));
+          game.SettleCoach();
+          game.FirstRollOfTurn = false;
+          theirsFirst = std::min(theirsFirst, timed([&] { game.ReportChances(); }));
+          theirs = std::min(theirs, timed([&] { game.ReportChances(); }));
+        }
+        theirsStart.Add(theirsAtStart);
+        updateTheirsFirst.Add(theirsFirst);
         updateTheirs.Add(theirs);
         hintFresh.Add(fresh);
         hintSolved.Add(solved);
@@ -119,13 +157,18 @@ void Measure(Opponent opponent) {
       updateFresh.Mean(), updateFresh.Percentile(990), updateFresh.Worst());
   std::printf("chances update, later in the turn: mean %.0f us, slowest %.0f us\n", updateSolved.Mean(),
               updateSolved.Worst());
-  std::printf("chances update on the other's turn: mean %.0f us, slowest %.0f us\n", updateTheirs.Mean(),
+  std::printf("chances update at the start of the other's turn: mean %.0f us, slowest %.0f us\n",
+              theirsStart.Mean(), theirsStart.Worst());
+  std::printf("chances update on the other's turn, first after its roll: mean %.0f us, slowest %.0f us\n",
+              updateTheirsFirst.Mean(), updateTheirsFirst.Worst());
+  std::printf("chances update on the other's turn, later: mean %.0f us, slowest %.0f us\n", updateTheirs.Mean(),
               updateTheirs.Worst());
+  if (opponent == Opponent::Mage) MeasureMageGrowth();
   std::printf("goal: advice within 5000 us of the key: %s\n", hintFresh.Worst() <= 5000 ? "MET" : "NOT MET");
   std::printf(
       "goal: a chances update within 1000 us: %s (first of a turn), %s (later), %s (other's turn)\n\n",
       updateFresh.Worst() <= 1000 ? "MET" : "NOT MET", updateSolved.Worst() <= 1000 ? "MET" : "NOT MET",
-      updateTheirs.Worst() <= 1000 ? "MET" : "NOT MET");
+      std::max({theirsStart.Worst(), updateTheirsFirst.Worst(), updateTheirs.Worst()}) <= 1000 ? "MET" : "NOT MET");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "games/tenthou/tenthou_coach.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <utility>
 
 namespace dakto::tenthou {
 
@@ -165,9 +168,92 @@ CoachAdvice TenThouCoach::Advise(const TenThouState& state) {
   return advice;
 }
 
+bool TenThouCoach::Serves(const MageTurns& turns, const MageTurnsWanted& wanted) {
+  return turns.graph && turns.graph->Total() == wanted.total && (!wanted.totals || turns.valuedFor == wanted.totals);
+}
+
+TenThouCoach::MageTurns TenThouCoach::Prepared(MageTurns turns, MageTurnsWanted wanted, const BestReplyTable* reply,
+                                               const WizardTable* table) {
+  if (!turns.graph || turns.graph->Total() != wanted.total) {
+    turns = {};  // gone before the next is grown
+    turns.graph = std::make_unique<MageTurnGraph>(wanted.total);
+  }
+  if (wanted.totals && turns.valuedFor != wanted.totals) {
+    // What each end of its turn leaves the reply, as ReplyChanceAfter weighs them.
+    const TurnStart at = *wanted.totals;
+    TurnEndValues ends;
+    for (int s = 0; s <= kOutcomeSteps; ++s) {
+      ends.bank.push_back(ReplyStartValue(*reply, *table, at.mover, at.other + s, at.moverBegan));
+    }
+    ends.disaster = ReplyStartValue(*reply, *table, at.mover, 0, at.moverBegan);
+    turns.graph->Value(std::move(ends));
+    turns.valuedFor = at;
+  }
+  return turns;
+}
+
+TurnStart TenThouCoach::ReplyTotals(const TenThouState& state) const {
+  const int reply = 3 - opponentSeat_;
+  return {state.TotalScore[reply] / kPointStep, state.TotalScore[opponentSeat_] / kPointStep,
+          state.Player1First == (reply == 1)};
+}
+
+void TenThouCoach::PrepareMageTurns(const TenThouState& state) {
+  MageTurnsWanted wanted{state.TotalScore[opponentSeat_]};
+  if (OpponentMoves(state)) wanted.totals = ReplyTotals(state);
+  mageTurnsWanted_ = wanted;
+  StartWanted();
+}
+
+void TenThouCoach::StartWanted() {
+  TakePrepared(false);
+  if (preparing_.valid() || !mageTurnsWanted_ || Serves(mageTurns_, *mageTurnsWanted_)) return;
+  try {
+    preparing_ = std::async(std::launch::async, &TenThouCoach::Prepared, std::move(mageTurns_), *mageTurnsWanted_,
+                            reply_, table_);
+  } catch (const std::exception&) {
+    // No thread to be had: what is needed is prepared when it is needed.
+    mageTurns_ = {};
+  }
+}
+
+void TenThouCoach::TakePrepared(bool wait) {
+  if (!preparing_.valid()) return;
+  if (!wait && preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  try {
+    mageTurns_ = preparing_.get();
+  } catch (const std::exception&) {
+    mageTurns_ = {};  // prepared again when it is needed
+  }
+}
+
+void TenThouCoach::Settle() {
+  for (int round = 0; round < 2; ++round) {
+    TakePrepared(true);
+    StartWanted();
+  }
+  TakePrepared(true);
+}
+
+double TenThouCoach::ReplyChanceOnMageTurn(const TenThouState& state) {
+  const TurnStart totals = ReplyTotals(state);
+  // A turn about to begin is in the table.
+  if (state.FirstRollOfTurn && !FourTwosOnTable(state)) {
+    return ReplyChanceAfter(*reply_, *table_, reply_->Turn(totals.other), totals.mover, totals.other,
+                            totals.moverBegan);
+  }
+  const MageTurnsWanted wanted{state.TotalScore[opponentSeat_], totals};
+  if (!Serves(mageTurns_, wanted)) TakePrepared(true);
+  if (!Serves(mageTurns_, wanted)) mageTurns_ = Prepared(std::move(mageTurns_), wanted, reply_, table_);
+  MageTurnGraph& graph = *mageTurns_.graph;
+  return graph.Worth(graph.Next(state));
+}
+
 double TenThouCoach::MoverChance(const TenThouState& state) {
+  if (RepliesToMage() && table_ != nullptr) PrepareMageTurns(state);
   if (table_ != nullptr && OpponentMoves(state)) {
     // The computer's turn played out its own way, and the reply's chance after each end of it.
+    if (RepliesToMage()) return 1 - ReplyChanceOnMageTurn(state);
     const int reply = 3 - opponentSeat_;
     const bool replyBegan = state.Player1First == (reply == 1);
     const double replyChance = ReplyChanceAfter(*reply_, *table_, OpponentTurnRest(*reply_, state),

@@ -4,12 +4,14 @@
 // from the WIZARD's table. Its chances are those of two players who both play to win, a tie
 // counting half; its advice is the move that makes the mover's chance the largest.
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "games/tenthou/tenthou_best_reply.h"
+#include "games/tenthou/tenthou_mage_turns.h"
 #include "games/tenthou/tenthou_strategy.h"
 #include "games/tenthou/tenthou_turn_solver.h"
 #include "games/tenthou/tenthou_wizard.h"
@@ -61,6 +63,8 @@ class TenThouCoach {
   // The chance the move (a roll or a pass about to be made) leaves the mover; nothing when it is
   // no decision of his (the turn's first roll, a roll the rules refuse, the disaster's pass).
   std::optional<double> MadeChance(const TenThouState& state, TurnMove move);
+  // Waits for what the coach works out on a thread of its own (the MAGE's play at its total).
+  void Settle();
 
  private:
   const TurnSolver& SolverFor(const TenThouState& state);
@@ -70,6 +74,28 @@ class TenThouCoach {
   }
   // The WIZARD's coach, for judging the computer's own moves.
   TenThouCoach& Plain();
+  // The MAGE's play at its total, and what each roll of it leaves the reply at the reply's
+  // totals, once they are known (the MAGE to move).
+  struct MageTurns {
+    std::unique_ptr<MageTurnGraph> graph;
+    std::optional<TurnStart> valuedFor;
+  };
+  struct MageTurnsWanted {
+    std::int32_t total = 0;
+    std::optional<TurnStart> totals;
+  };
+  static bool Serves(const MageTurns& turns, const MageTurnsWanted& wanted);
+  static MageTurns Prepared(MageTurns turns, MageTurnsWanted wanted, const BestReplyTable* reply,
+                            const WizardTable* table);
+  // Its play is grown on a thread of its own as soon as its total is known, a whole turn before
+  // the MAGE plays at it, and valued there when its turn begins: no update on its turn waits.
+  // One preparation runs at a time; an update that finds one running asks again next time.
+  void PrepareMageTurns(const TenThouState& state);
+  void StartWanted();
+  void TakePrepared(bool wait);
+  TurnStart ReplyTotals(const TenThouState& state) const;
+  // The reply's chance while the MAGE's turn is played out from where it stands.
+  double ReplyChanceOnMageTurn(const TenThouState& state);
 
   const WizardTable* table_;
   const BestReplyTable* reply_ = nullptr;
@@ -77,6 +103,9 @@ class TenThouCoach {
   std::unique_ptr<TurnSolver> solver_;
   TurnStart solvedFor_;
   std::unique_ptr<TenThouCoach> plain_;
+  MageTurns mageTurns_;
+  std::optional<MageTurnsWanted> mageTurnsWanted_;
+  std::future<MageTurns> preparing_;  // waited for when the coach goes
 };
 
 // A seat that plays what the coach advises, one pane or Roll or Pass at a time.

@@ -110,6 +110,10 @@ void TenThouGame::ReportChances() {
   }
 }
 
+void TenThouGame::SettleCoach() {
+  Coach().Settle();
+}
+
 void TenThouGame::JudgeDecision(TurnMove move) {
   if (!CoachSpeaks) return;
   const std::optional<double> made = Coach().MadeChance(*this, move);

@@ -142,6 +142,8 @@ class TenThouGame : public GameScreen, public tenthou::TenThouState {
   // Tells the shell both players' chances now, and brings the sill up to date.
   void ReportChances();
   CoachChances CurrentChances();
+  // Waits for what the coach works out on a thread of its own.
+  void SettleCoach();
   // The shell hears how the roll or pass about to be made compares with the best move.
   void JudgeDecision(tenthou::TurnMove move);
   // Whether the shell hears the coach's chances and judgements. A report costs one exact solve

@@ -4,6 +4,7 @@
 #include "games/tenthou/tenthou_best_reply.h"
 #include "games/tenthou/tenthou_coach.h"
 #include "games/tenthou/tenthou_mage.h"
+#include "games/tenthou/tenthou_mage_turns.h"
 #include "tests/tenthou/tenthou_fixture.h"
 
 namespace dakto::testing {
@@ -65,6 +66,58 @@ TEST(MageOutcomesTest, TheRestOfATurn) {
   EXPECT_NEAR(PointsAdded(MageTurnRest(rolled), 0), best, 1e-6);
   // Four 2s on the table: the disaster.
   EXPECT_NEAR(MageTurnRest(AfterRoll({2, 2, 2, 2, 3, 4})).disaster, 1.0, 1e-12);
+}
+
+// The MAGE's play as a graph values every state of its turn as the outcomes from there weigh
+// the turn's ends, states its play never comes to included, which grow the graph.
+TEST(MageOutcomesTest, TheGraphValuesAStateAsItsOutcomesDo) {
+  MageTurnGraph graph(3000);
+  const std::size_t grown = graph.Rolls();
+  TurnEndValues ends;
+  for (int s = 0; s <= kOutcomeSteps; ++s) ends.bank.push_back((s * 37 % 101) / 100.0);
+  ends.disaster = 0.3;
+  graph.Value(ends);
+  auto weighed = [&](const TurnOutcomes& outcomes) {
+    double worth = outcomes.disaster * ends.disaster;
+    for (int s = 0; s <= kOutcomeSteps; ++s) worth += outcomes.bank[s] * ends.bank[s];
+    return worth;
+  };
+  TenThouState takenTwo = AfterRoll({3, 4}, 350);  // 1 and 5 set aside, a 3 and a 4 to roll on
+  takenTwo.ScoredSinceRoll[2] = true;
+  takenTwo.InPlay[3] = takenTwo.InPlay[4] = true;
+  takenTwo.TakeHistory.Record(kSingle1);
+  takenTwo.TakeHistory.Record(kSingle5);
+  TenThouState lastDie = AfterRoll({5}, 600);  // a single die's first try, and a hit
+  lastDie.LastDieFirstTry = true;
+  TenThouState hotDice;  // six dice again at 2,000, which its play banks long before
+  hotDice.Player1ToMove = false;
+  hotDice.FirstRollOfTurn = false;
+  hotDice.MustRollAgain = true;
+  hotDice.TurnScore[2] = 2000;
+  TenThouState start;
+  start.Player1ToMove = false;
+  const struct {
+    const char* name;
+    TenThouState state;
+  } cases[] = {
+      {"the turn's first roll", start},
+      {"after a first roll", AfterRoll({1, 5, 5, 3, 4, 6}, 0)},
+      {"two dice set aside", takenTwo},
+      {"a single die's bonus", lastDie},
+      {"a bust", AfterRoll({2, 3, 4, 6}, 300)},
+      {"the disaster", AfterRoll({2, 2, 2, 2, 3, 4})},
+      {"six dice at 2,000", hotDice},
+  };
+  for (const auto& c : cases) {
+    TenThouState state = c.state;
+    state.TotalScore[2] = 3000;
+    const MageTurnGraph::Place place = graph.Next(state);
+    const TurnOutcomes outcomes = graph.Outcomes(place);
+    EXPECT_NEAR(Sum(outcomes), 1.0, 1e-12) << c.name;
+    EXPECT_NEAR(graph.Worth(place), weighed(outcomes), 1e-12) << c.name;
+    EXPECT_NEAR(graph.Worth(place), weighed(MageTurnRest(state)), 1e-12) << c.name;
+  }
+  EXPECT_GT(graph.Rolls(), grown);  // six dice at 2,000 were not in it
 }
 
 TEST(BestReplyTableTest, ATableByTotalRoundTripsAndDamageIsRefused) {
@@ -159,6 +212,40 @@ TEST_F(BuiltInMageReplyTest, TheCoachAndTheWizardAgainstTheMage) {
   ASSERT_FALSE(options.front().panes.empty());
   EXPECT_EQ(WizardStrategy(ComputerLevel::Mage).NextMove(mine),
             TurnMove::Take(options.front().panes.front()));
+}
+
+// On the MAGE's turn the coach gives the same chances whether it prepared the MAGE's play on its
+// own thread (grown in the person's turn, valued when the MAGE's turn began) or works them out
+// there and then, and a preparation for other totals is never taken for these.
+TEST_F(BuiltInMageReplyTest, ChancesOnTheMagesTurnDoNotHangOnWhatWasPrepared) {
+  TenThouState rolled = AfterRoll({1, 5, 5, 3, 4, 6}, 0);
+  rolled.Player1First = false;
+  rolled.TotalScore[1] = 2000;
+  rolled.TotalScore[2] = 1500;
+  TenThouState person = rolled;
+  person.Player1ToMove = true;
+  TenThouState itsStart = rolled;
+  itsStart.FirstRollOfTurn = true;
+  const double fresh = TenThouCoach::Against(ComputerLevel::Mage)->ChancesNow(rolled, 3).first;
+
+  const std::unique_ptr<TenThouCoach> ahead = TenThouCoach::Against(ComputerLevel::Mage);
+  ahead->ChancesNow(person, 2);
+  ahead->Settle();
+  ahead->ChancesNow(itsStart, 3);
+  ahead->Settle();
+  EXPECT_EQ(ahead->ChancesNow(rolled, 3).first, fresh);
+
+  // Prepared for other totals: the person's total has moved, and then the MAGE's.
+  const std::unique_ptr<TenThouCoach> other = TenThouCoach::Against(ComputerLevel::Mage);
+  TenThouState before = itsStart;
+  before.TotalScore[1] = 2500;
+  other->ChancesNow(before, 3);
+  other->Settle();
+  EXPECT_EQ(other->ChancesNow(rolled, 3).first, fresh);
+  before.TotalScore[1] = 2000;
+  before.TotalScore[2] = 4000;
+  other->ChancesNow(before, 3);  // still preparing, perhaps, when it is asked
+  EXPECT_EQ(other->ChancesNow(rolled, 3).first, fresh);
 }
 
 }  // namespace
