@@ -63,7 +63,8 @@ void TenThouGame::RestoreBoard(Rect area) {
   ScreenPainter().Copy({area.left, area.top}, Pic(kBoardBitmap), area);
 }
 
-// One seal per pane, with the numbers of every touch of it ("2, 3" for two 5s).
+// One seal per touch, numbered in order; a pane touched twice (two single 1s or 5s) has its two
+// seals one above the other.
 void TenThouGame::DrawHint() {
   if (Hint.options.empty()) return;
   const CoachOption& best = Hint.options.front();
@@ -71,21 +72,16 @@ void TenThouGame::DrawHint() {
   order.push_back(best.finish == TurnMove::Kind::Pass ? kPass : kRoll);
   Painter painter = ScreenPainter();
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (std::find(order.begin(), order.begin() + static_cast<long>(i), order[i]) !=
-        order.begin() + static_cast<long>(i))
-      continue;
-    std::string numbers;
-    for (std::size_t j = i; j < order.size(); ++j) {
-      if (order[j] != order[i]) continue;
-      if (!numbers.empty()) numbers += ',';
-      numbers += std::to_string(j + 1);
-    }
-    const Point c = SealCentre(order[i]);
-    const int textWidth = badgeFont_.TextWidth(numbers);
+    const long before = std::count(order.begin(), order.begin() + static_cast<long>(i), order[i]);
+    const long touches = std::count(order.begin(), order.end(), order[i]);
+    Point c = SealCentre(order[i]);
+    c.y += static_cast<int>(2 * before - (touches - 1)) * (kSealHeight + 1) / 2;
+    const std::string number = std::to_string(i + 1);
+    const int textWidth = badgeFont_.TextWidth(number);
     const int width = std::max(kSealHeight, textWidth + 6);
     const Rect seal{c.x - width / 2, c.y - kSealHeight / 2, width, kSealHeight};
-    // A round seal, or a pill for several numbers: caps and a middle. Dark with a gold rim, as
-    // the score boxes are, it stands out on every colour of glass.
+    // A round seal (a pill, were a number ever wider): caps and a middle. Dark with a gold rim,
+    // as the score boxes are, it stands out on every colour of glass.
     const auto pill = [&](int inset, Rgb color) {
       const int h = kSealHeight - 2 * inset;
       painter.FillEllipse({seal.left + inset, seal.top + inset, h, h}, color);
@@ -95,7 +91,7 @@ void TenThouGame::DrawHint() {
     pill(0, kSlate);
     pill(1, kGold);
     pill(2, kSlate);
-    painter.Text({c.x - textWidth / 2, seal.top + (kSealHeight - badgeFont_.CellHeight()) / 2}, numbers,
+    painter.Text({c.x - textWidth / 2, seal.top + (kSealHeight - badgeFont_.CellHeight()) / 2}, number,
                  badgeFont_, kGold);
   }
   // The slate: the best first, in gold, then the alternatives.
@@ -121,7 +117,10 @@ void TenThouGame::DrawHint() {
 
 void TenThouGame::EraseHint() {
   for (const SealPlace& seal : kSeals) {
-    RestoreBoard({seal.centre.x - 20, seal.centre.y - kSealHeight / 2 - 1, 41, kSealHeight + 3});
+    // The panes of single 1s and 5s may have held two seals, one above the other.
+    const int seals = seal.pane == kSingle1 || seal.pane == kSingle5 ? 2 : 1;
+    const int height = seals * kSealHeight + (seals - 1) + 3;
+    RestoreBoard({seal.centre.x - 20, seal.centre.y - height / 2, 41, height});
   }
   RestoreBoard(kSlateArea);
   // A label or the focus may have lain under a seal's edge.

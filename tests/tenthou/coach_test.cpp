@@ -290,6 +290,21 @@ TEST_F(CoachAtTableTest, HintShowsAndHides) {
   game->LeftClick({180, 160});
   EXPECT_FALSE(game->HintShown);
   EXPECT_EQ(game->TurnScore[1], 100);
+
+  // The last turn, 150 behind: both 1s and a pass win. The 1 pane holds two seals, one above
+  // the other, and hiding them leaves it as it was.
+  Open(3);
+  game->TotalScore = {0, 9850, 10000};
+  game->Player1First = false;
+  Roll({1, 1, 2, 3, 4, 6});
+  const Bitmap rolled = Snapshot();
+  ClearRecords();
+  game->Key(U'h');
+  ASSERT_FALSE(game->Hint.options.empty());
+  EXPECT_EQ(game->Hint.options.front().panes, (std::vector<int>{kSingle1, kSingle1}));
+  for (const char* seal : {"1", "2", "3"}) EXPECT_TRUE(Drew(seal)) << seal;
+  game->Key(U'h');
+  EXPECT_TRUE(Same(rolled, Snapshot()));
 }
 
 // Refused while a panel is up (the key puts the panel away as any key does) and while the
