@@ -1,10 +1,8 @@
 // dakto-arena: plays whole games between the computer's levels on the real game objects, with no
 // drawing, waits or sounds, and reports who won, with 95% intervals, ending with one JSON line.
 //
-// The pokerdice subcommand is here (pokerdice_arena.cpp), and the stb one (shutbox_arena.cpp). The tenthou
-// subcommand is RunTenThouArena, declared in tenthou_arena.h and written in tenthou_arena.cpp by whoever
-// builds the 10,000 levels; the build adds that file when it exists, and until then the
-// subcommand says it is not built.
+// Each game's side is a file of its own: pokerdice_arena.cpp, shutbox_arena.cpp (stb) and
+// tenthou_arena.cpp.
 #include <iostream>
 #include <random>
 #include <string>
@@ -34,10 +32,5 @@ int main(int argc, char** argv) {
   }
   if (options.game == "pokerdice") return RunPokerDiceArena(options, std::cout, std::cerr);
   if (options.game == "stb") return RunShutTheBoxArena(options, std::cout, std::cerr);
-#ifdef DAKTO_ARENA_HAS_TENTHOU
   return RunTenThouArena(options);
-#else
-  std::cerr << "dakto-arena: the tenthou arena is not built yet\n";
-  return 1;
-#endif
 }
