@@ -44,18 +44,27 @@ Roll RollOf(MageTurnGraph::Place place) {
   return roll;
 }
 
-// Ways the dice can fall that are alike to the MAGE: the same ways to set aside them, or the
-// four-2s disaster, with their chance together.
+// Ways the dice can fall that are alike to the MAGE: the same ways to set aside them (as
+// indexes into the roll's takes, in the order Selections gives them), or the four-2s disaster,
+// with their chance together.
 struct FallenDice {
   bool disaster = false;
   double chance = 0;
-  std::vector<Selection> selections;
+  std::vector<int> takes;
 };
 
-const std::vector<FallenDice>& Falls(int n) {
-  static const std::array<std::vector<FallenDice>, 7> kFalls = [] {
-    std::array<std::vector<FallenDice>, 7> all;
+// A roll of some dice: every way to set aside that any of its falls allows, each once (the same
+// points, dice and forcing; which panes is no matter here), and the falls.
+struct RollOfDice {
+  std::vector<Selection> takes;
+  std::vector<FallenDice> falls;
+};
+
+const RollOfDice& Falls(int n) {
+  static const std::array<RollOfDice, 7> kRolls = [] {
+    std::array<RollOfDice, 7> all;
     for (int dice = 1; dice <= 6; ++dice) {
+      RollOfDice& roll = all[dice];
       std::map<std::vector<int>, FallenDice> alike;
       std::array<int, 7> c{};
       auto fill = [&](auto& self, int face, int left) -> void {
@@ -68,9 +77,15 @@ const std::vector<FallenDice>& Falls(int n) {
           }
           FallenDice fall;
           fall.disaster = c[2] >= 4;
-          if (!fall.disaster) fall.selections = Selections(c);
           std::vector<int> key{fall.disaster};
-          for (const Selection& s : fall.selections) key.insert(key.end(), {s.steps, s.dice, s.forced});
+          for (const Selection& s : fall.disaster ? std::vector<Selection>{} : Selections(c)) {
+            auto same = std::find_if(roll.takes.begin(), roll.takes.end(), [&s](const Selection& t) {
+              return t.steps == s.steps && t.dice == s.dice && t.forced == s.forced;
+            });
+            if (same == roll.takes.end()) same = roll.takes.insert(roll.takes.end(), s);
+            fall.takes.push_back(static_cast<int>(same - roll.takes.begin()));
+            key.push_back(fall.takes.back());
+          }
           FallenDice& group = alike.try_emplace(key, fall).first->second;
           group.chance += ways / std::pow(6.0, dice);
           return;
@@ -81,11 +96,17 @@ const std::vector<FallenDice>& Falls(int n) {
         }
       };
       fill(fill, 1, dice);
-      for (auto& [key, fall] : alike) all[dice].push_back(std::move(fall));
+      for (auto& [key, fall] : alike) roll.falls.push_back(std::move(fall));
     }
     return all;
   }();
-  return kFalls[n];
+  return kRolls[n];
+}
+
+// Whether a move's value beats the best so far, as its solve decides: a tie keeps the plainer
+// move, met first.
+bool Beats(double value, double best) {
+  return value > best + 1e-12 * std::max(1.0, std::abs(best));
 }
 
 }  // namespace
@@ -106,33 +127,77 @@ MageTurnGraph::MageTurnGraph(std::int32_t total) : total_(total), solver_(MageTu
 // the move of the largest value, a tie keeping the plainer one.
 MageTurnGraph::Place MageTurnGraph::Choose(int step, int inPlay, int k, const std::vector<Selection>& selections,
                                            bool scored, bool bonusTry, bool firstTry) const {
-  if (!scored && selections.empty()) {
-    if (firstTry && inPlay == 1 && solver_.SecondTry(step, k) > solver_.Bank(0)) return RollAt(step, 1, k, 2);
-    return Banked(0);
-  }
+  if (!scored && selections.empty()) return NothingTaken(step, inPlay, k, firstTry);
   const Selection* best = nullptr;
   double bestValue = scored ? solver_.AfterTake(step, inPlay, k) : -1e300;
   for (const Selection& s : selections) {
-    const int after = step + s.steps + (bonusTry ? BonusSteps(k) : 0);
-    const int bonuses = bonusTry ? k + 1 : k;
-    const double value =
-        s.forced ? solver_.Roll(after, 6, bonuses) : solver_.AfterTake(after, inPlay - s.dice, bonuses);
-    if (value > bestValue + 1e-12 * std::max(1.0, std::abs(bestValue))) {
+    const double value = TakeValue(step, inPlay, k, s, bonusTry);
+    if (Beats(value, bestValue)) {
       bestValue = value;
       best = &s;
     }
   }
   if (best == nullptr) return Then(step, inPlay, k);
-  const int after = step + best->steps + (bonusTry ? BonusSteps(k) : 0);
+  return Taken(step, inPlay, k, *best, bonusTry);
+}
+
+// Nothing to set aside: a single die's second try, if its solve wants one, or the bust.
+MageTurnGraph::Place MageTurnGraph::NothingTaken(int step, int inPlay, int k, bool firstTry) const {
+  if (firstTry && inPlay == 1 && solver_.SecondTry(step, k) > solver_.Bank(0)) return RollAt(step, 1, k, 2);
+  return Banked(0);
+}
+
+double MageTurnGraph::TakeValue(int step, int inPlay, int k, const Selection& take, bool bonusTry) const {
+  const int after = step + take.steps + (bonusTry ? BonusSteps(k) : 0);
   const int bonuses = bonusTry ? k + 1 : k;
-  if (best->forced) return RollAt(after, 6, bonuses, 0);
-  return Then(after, inPlay - best->dice, bonuses);
+  return take.forced ? solver_.Roll(after, 6, bonuses) : solver_.AfterTake(after, inPlay - take.dice, bonuses);
+}
+
+MageTurnGraph::Place MageTurnGraph::Taken(int step, int inPlay, int k, const Selection& take, bool bonusTry) const {
+  const int after = step + take.steps + (bonusTry ? BonusSteps(k) : 0);
+  const int bonuses = bonusTry ? k + 1 : k;
+  if (take.forced) return RollAt(after, 6, bonuses, 0);
+  return Then(after, inPlay - take.dice, bonuses);
 }
 
 // Bank or roll on with `left` dice, whichever its solve values more.
 MageTurnGraph::Place MageTurnGraph::Then(int step, int left, int k) const {
   if (solver_.BankBetter(step, left, k)) return Banked(step);
   return RollAt(step, left == 0 ? 6 : left, k, left == 1 ? 1 : 0);
+}
+
+// Where each way the dice can fall takes a roll about to be made, ways to the same place joined.
+void MageTurnGraph::WaysFrom(Place at, std::vector<std::pair<Place, double>>& ways) const {
+  const Roll roll = RollOf(at);
+  const RollOfDice& dice = Falls(roll.dice);
+  const bool bonusTry = roll.dice == 1;
+  // Each way to set aside is valued once for all the falls that allow it; each fall then takes
+  // the best of its own, as Choose would, and where each take leads is found once.
+  std::vector<double> values;
+  for (const Selection& take : dice.takes) values.push_back(TakeValue(roll.step, roll.dice, roll.k, take, bonusTry));
+  std::vector<double> chanceOfTake(dice.takes.size(), 0.0);
+  double disaster = 0, nothing = 0;
+  for (const FallenDice& fall : dice.falls) {
+    int best = -1;
+    for (const int take : fall.takes) {
+      if (best < 0 || Beats(values[take], values[best])) best = take;
+    }
+    (fall.disaster ? disaster : best < 0 ? nothing : chanceOfTake[best]) += fall.chance;
+  }
+  ways.clear();
+  auto add = [&ways](Place to, double chance) {
+    auto same = std::find_if(ways.begin(), ways.end(), [to](const auto& way) { return way.first == to; });
+    if (same != ways.end()) {
+      same->second += chance;
+    } else {
+      ways.emplace_back(to, chance);
+    }
+  };
+  if (disaster > 0) add(kDisaster, disaster);
+  if (nothing > 0) add(NothingTaken(roll.step, roll.dice, roll.k, roll.attempt == 1), nothing);
+  for (std::size_t take = 0; take < dice.takes.size(); ++take) {
+    if (chanceOfTake[take] > 0) add(Taken(roll.step, roll.dice, roll.k, dice.takes[take], bonusTry), chanceOfTake[take]);
+  }
 }
 
 void MageTurnGraph::Grow(Place from) {
@@ -152,19 +217,7 @@ void MageTurnGraph::Grow(Place from) {
   while (!unseen.empty()) {
     const std::int32_t node = unseen.back();
     unseen.pop_back();
-    const Roll roll = RollOf(nodes_[node].at);
-    ways.clear();
-    for (const FallenDice& fall : Falls(roll.dice)) {
-      const Place to = fall.disaster ? kDisaster
-                                     : Choose(roll.step, roll.dice, roll.k, fall.selections, false, roll.dice == 1,
-                                              roll.attempt == 1);
-      auto same = std::find_if(ways.begin(), ways.end(), [to](const auto& way) { return way.first == to; });
-      if (same != ways.end()) {
-        same->second += fall.chance;
-      } else {
-        ways.emplace_back(to, fall.chance);
-      }
-    }
+    WaysFrom(nodes_[node].at, ways);
     nodes_[node].firstWay = static_cast<std::uint32_t>(wayTo_.size());
     nodes_[node].ways = static_cast<std::uint32_t>(ways.size());
     for (const auto& [to, chance] : ways) {

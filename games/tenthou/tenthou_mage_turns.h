@@ -53,9 +53,13 @@ class MageTurnGraph {
 
   // Adds every roll the MAGE's play can reach from `from`.
   void Grow(Place from);
+  void WaysFrom(Place at, std::vector<std::pair<Place, double>>& ways) const;
   std::int32_t NodeAt(Place place) const;
   Place Choose(int step, int inPlay, int k, const std::vector<Selection>& selections, bool scored, bool bonusTry,
                bool firstTry) const;
+  Place NothingTaken(int step, int inPlay, int k, bool firstTry) const;
+  double TakeValue(int step, int inPlay, int k, const Selection& take, bool bonusTry) const;
+  Place Taken(int step, int inPlay, int k, const Selection& take, bool bonusTry) const;
   Place Then(int step, int left, int k) const;
   double EndWorth(Place end) const;
   void Revalue();
