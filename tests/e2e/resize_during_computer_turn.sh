@@ -12,8 +12,10 @@ enter_scratch_folder
 write_zero_preferences 435 200  # TenThouDelay: slow; no names, no music, no welcome
 printf '\x01' | dd of=dakto.prf bs=1 seek=432 conv=notrunc status=none  # TenThouVsApprentice
 # Player 1 begins and rolls 1, 5, 2, 3, 4, 4: a 1 and a 5 to take, then the pass. The APPRENTICE
-# then rolls 1, 1, 1, 5, 2, 3, which it plays on: its turn is long enough to be resized in.
-export DAKTO_TEST_DRAWS="0 0 3  0 4 1 2 3 3  0 0 0 4 1 2"
+# then rolls two straights, each of which makes it roll all six again, and 1, 1, 1, 5, 2, 3,
+# which it plays on: its turn lasts some twenty seconds, long enough to be resized in and
+# pictured on a busy machine too.
+export DAKTO_TEST_DRAWS="0 0 3  0 4 1 2 3 3  0 1 2 3 4 5  0 1 2 3 4 5  0 0 0 4 1 2"
 start_dakto "$1" --scale fit || exit 1
 xdotool windowmove "$WINDOW" 0 0 windowsize "$WINDOW" 1333 777
 small() {
