@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/pokerdice_floor.h"
 #include "bench/bench_shell.h"
 #include "games/pokerdice/pokerdice_coach.h"
 #include "games/pokerdice/pokerdice_game.h"
@@ -18,11 +19,9 @@
 namespace {
 
 using namespace dakto::pokerdice;
-using Clock = std::chrono::steady_clock;
-
-double MicrosecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
+using dakto::bench::Clock;
+using dakto::bench::MicrosecondsSince;
+using dakto::bench::ClassifyAllFloor;
 
 // The least of three timings, each asked afresh as the first question of a turn is: on a busy
 // machine one timing may include another program's turn.
@@ -33,23 +32,6 @@ double Timed(const Ask& ask) {
     ForgetCoachSolves();
     const Clock::time_point start = Clock::now();
     ask();
-    best = std::min(best, MicrosecondsSince(start));
-  }
-  return best;
-}
-
-double ClassifyAllFloor() {
-  double best = 1e9;
-  for (int repeat = 0; repeat < 50; ++repeat) {
-    const Clock::time_point start = Clock::now();
-    int total = 0;
-    for (int s = 0; s < kHandSets; ++s) {
-      PlayerHand hand;
-      hand.Dice = SetDice(s);
-      EvaluateHand(hand, repeat % 2 == 1);
-      total += hand.Category;
-    }
-    if (total == 0) std::puts("");
     best = std::min(best, MicrosecondsSince(start));
   }
   return best;

@@ -9,33 +9,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/pokerdice_floor.h"
 #include "games/pokerdice/pokerdice_levels.h"
 
 namespace {
 
 using namespace dakto::pokerdice;
-using Clock = std::chrono::steady_clock;
-
-double MicrosecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-double ClassifyAllFloor() {
-  double best = 1e9;
-  for (int repeat = 0; repeat < 50; ++repeat) {
-    const Clock::time_point start = Clock::now();
-    int total = 0;
-    for (int s = 0; s < kHandSets; ++s) {
-      PlayerHand hand;
-      hand.Dice = SetDice(s);
-      EvaluateHand(hand, repeat % 2 == 1);
-      total += hand.Category;
-    }
-    if (total == 0) std::puts("");
-    best = std::min(best, MicrosecondsSince(start));
-  }
-  return best;
-}
+using dakto::bench::Clock;
+using dakto::bench::MicrosecondsSince;
+using dakto::bench::ClassifyAllFloor;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_times.h"
 #include "bench/bench_shell.h"
 #include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_mage_turns.h"
@@ -17,26 +18,9 @@ namespace {
 using namespace dakto;
 using namespace dakto::tenthou;
 using dakto::bench::BenchShell;
-using Clock = std::chrono::steady_clock;
-
-double MicrosecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-struct Times {
-  std::vector<double> us;
-  void Add(double t) { us.push_back(t); }
-  double Mean() const {
-    double sum = 0;
-    for (double t : us) sum += t;
-    return us.empty() ? 0 : sum / static_cast<double>(us.size());
-  }
-  double Percentile(int per1000) {
-    std::sort(us.begin(), us.end());
-    return us.empty() ? 0 : us[std::min(us.size() - 1, us.size() * per1000 / 1000)];
-  }
-  double Worst() { return Percentile(1000); }
-};
+using dakto::bench::Clock;
+using dakto::bench::MicrosecondsSince;
+using dakto::bench::Times;
 
 // Player 1 to move after a roll of six dice with many ways to take: 1 1 1 5 5 2.
 void AfterRoll(TenThouGame& game, std::int32_t own, std::int32_t other, bool began) {

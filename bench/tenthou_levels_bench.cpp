@@ -7,35 +7,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_times.h"
 #include "games/tenthou/tenthou_mage.h"
 #include "games/tenthou/tenthou_wizard.h"
 
 namespace {
 
 using namespace dakto::tenthou;
-using Clock = std::chrono::steady_clock;
-
-double MicrosecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-struct Times {
-  std::vector<double> us;
-  void Add(double t) { us.push_back(t); }
-  double Mean() const {
-    double sum = 0;
-    for (double t : us) sum += t;
-    return us.empty() ? 0 : sum / static_cast<double>(us.size());
-  }
-  double Worst() {
-    std::sort(us.begin(), us.end());
-    return us.empty() ? 0 : us.back();
-  }
-  double Percentile(int per1000) {
-    std::sort(us.begin(), us.end());
-    return us.empty() ? 0 : us[us.size() * per1000 / 1000];
-  }
-};
+using dakto::bench::Clock;
+using dakto::bench::MicrosecondsSince;
+using dakto::bench::Times;
 
 // A state after a roll of six dice with nothing set aside yet.
 TenThouState AfterFirstRoll(std::int32_t own, std::int32_t other, bool moverBegan) {
