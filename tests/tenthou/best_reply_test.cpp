@@ -90,16 +90,10 @@ TEST_F(BuiltInReplyTest, TheBuiltInTableIsTheGeneratorsFixedPoint) {
   for (std::size_t s = 0; s < turn.bank.size(); ++s)
     ASSERT_NEAR(reply.opponent.bank[s], turn.bank[s], 1e-7) << s;
   EXPECT_NEAR(reply.opponent.disaster, turn.disaster, 1e-7);
-  for (const TurnStart start :
-       {TurnStart{0, 0, true}, TurnStart{0, 0, false}, TurnStart{120, 37, true}, TurnStart{199, 199, true},
-        TurnStart{5, 190, false}, TurnStart{190, 3, false}, TurnStart{64, 151, true}}) {
-    SCOPED_TRACE(::testing::Message()
-                 << start.mover << " against " << start.other << " " << start.moverBegan);
-    TurnEndValues ends = BestReplyTurnEnds(reply, wizard, start);
-    const int top = static_cast<int>(ends.bank.size()) - 1;
-    EXPECT_NEAR(TurnSolver(std::move(ends), top).TurnStartValue(), BestReplyStartChance(reply, wizard, start),
-                3e-6);
-  }
+  ExpectTurnsSolveToTheTable(reply, wizard,
+                             {TurnStart{0, 0, true}, TurnStart{0, 0, false}, TurnStart{120, 37, true},
+                              TurnStart{199, 199, true}, TurnStart{5, 190, false}, TurnStart{190, 3, false},
+                              TurnStart{64, 151, true}});
 }
 
 // With the seats alternating in beginning, the best reply wins 77.79 % of games (a tie counting

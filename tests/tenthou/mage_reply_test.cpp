@@ -163,16 +163,9 @@ TEST_F(BuiltInMageReplyTest, TheBuiltInTableIsTheGeneratorsFixedPoint) {
       ASSERT_NEAR(reply.Turn(o).bank[s], turn.bank[s], 1e-7) << s;
     EXPECT_NEAR(reply.Turn(o).disaster, turn.disaster, 1e-7);
   }
-  for (const TurnStart start :
-       {TurnStart{0, 0, true}, TurnStart{0, 0, false}, TurnStart{120, 37, true}, TurnStart{199, 199, true},
-        TurnStart{5, 190, false}, TurnStart{190, 3, false}}) {
-    SCOPED_TRACE(::testing::Message()
-                 << start.mover << " against " << start.other << " " << start.moverBegan);
-    TurnEndValues ends = BestReplyTurnEnds(reply, wizard, start);
-    const int top = static_cast<int>(ends.bank.size()) - 1;
-    EXPECT_NEAR(TurnSolver(std::move(ends), top).TurnStartValue(), BestReplyStartChance(reply, wizard, start),
-                3e-6);
-  }
+  ExpectTurnsSolveToTheTable(reply, wizard,
+                             {TurnStart{0, 0, true}, TurnStart{0, 0, false}, TurnStart{120, 37, true},
+                              TurnStart{199, 199, true}, TurnStart{5, 190, false}, TurnStart{190, 3, false}});
 }
 
 // The coach against the MAGE gives the reply's chances, on the MAGE's turn too, mid-turn as well,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/tenthou/tenthou_best_reply.h"
 #include "games/tenthou/tenthou_game.h"
 #include "games/tenthou/tenthou_turn_solver.h"
 #include "platform/message_box.h"
@@ -144,6 +145,20 @@ inline tenthou::TenThouState AfterRoll(std::vector<int> faces, std::int32_t turn
     ++die;
   }
   return state;
+}
+
+// A best reply's table holds its own fixed point: solving the reply's turn from the table's
+// values at each start gives back the table's chance there (the generator stopped when no value
+// moved by more than 1e-6).
+inline void ExpectTurnsSolveToTheTable(const tenthou::BestReplyTable& reply, const tenthou::WizardTable& wizard,
+                                       std::initializer_list<tenthou::TurnStart> starts) {
+  for (const tenthou::TurnStart start : starts) {
+    SCOPED_TRACE(::testing::Message() << start.mover << " against " << start.other << " " << start.moverBegan);
+    tenthou::TurnEndValues ends = BestReplyTurnEnds(reply, wizard, start);
+    const int top = static_cast<int>(ends.bank.size()) - 1;
+    EXPECT_NEAR(tenthou::TurnSolver(std::move(ends), top).TurnStartValue(),
+                BestReplyStartChance(reply, wizard, start), 3e-6);
+  }
 }
 
 // How many of the bank-or-roll decisions of every state a turn can be in, up to turn score `top`
